@@ -1,0 +1,3 @@
+#include "calculator_window.h"
+
+CalculatorWindow* fCalculator = nullptr;

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the calculator and starts it (installs build dependencies first).
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/ensure-deps.sh
+hexcalc_ensure_packages "${HEXCALC_BUILD_PACKAGES[@]}"
+
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build
+if [ ! -x build/app/hexcalc ]; then
+    echo "The calculator's window is not built yet; only the engine and its tests exist." >&2
+    exit 1
+fi
+exec build/app/hexcalc
