@@ -62,7 +62,7 @@ void DigitEntryTest::refusedDigitShowsTheInputErrorBox()
     calc.window.calls.clear();
     calc.Press("C");
     QCOMPARE(Q(calc.window.calls), QStringList{"box:Input error"});
-    const RecordingWindow::Box& box = calc.window.boxes.at(0);
+    const BoxRecord& box = calc.window.boxes.at(0);
     QCOMPARE(Q(box.text), QByteArray("Too many hexadecimal digits for actual number size!"));
     QVERIFY(box.kind == MessageKind::Error);
     QVERIFY(box.buttons == MessageButtons::Ok);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "box_record.h"
 #include "calculator_window.h"
 
 // A stand-in for the main window that records every call the engine makes,
@@ -11,14 +12,6 @@
 // the engine's fCalculator.
 class RecordingWindow final : public CalculatorWindow {
 public:
-    struct Box {
-        std::string caption;
-        std::string text;
-        MessageKind kind;
-        MessageButtons buttons;
-        MessageAnswer defaultButton;
-    };
-
     RecordingWindow();
     ~RecordingWindow() override;
     RecordingWindow(const RecordingWindow&) = delete;
@@ -35,7 +28,7 @@ public:
 
     // Every call as one line: "edDisplay=12", "box:Input error", ...
     std::vector<std::string> calls;
-    std::vector<Box> boxes;
+    std::vector<BoxRecord> boxes;
     // What each edit shows: the text last written into it.
     std::string display;
     std::string displayHex;

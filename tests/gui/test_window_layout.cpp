@@ -1,0 +1,231 @@
+#include <QAbstractItemView>
+#include <QFrame>
+#include <QMenuBar>
+#include <QtTest>
+
+#include "scripted_calculator.h"
+
+namespace {
+
+// Design pixels are at 120 ppi; logical pixels at 96.
+int Scaled(int design)
+{
+    return qRound(design * 0.8);
+}
+
+}  // namespace
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void controls_data();
+    void controls();
+    void scaledExamples();
+    void tabOrderFollowsTheTable();
+    void displaysAreReadOnlyAndSkippedByTab();
+    void selectorOffersTheFourWidths();
+    void windowFrame();
+    void menuTree();
+    void shapeLiesBeneathTheDigitKeys();
+
+private:
+    ScriptedCalculator* window_ = nullptr;
+};
+
+void WindowLayoutTest::init()
+{
+    window_ = new ScriptedCalculator;
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+}
+
+void WindowLayoutTest::cleanup()
+{
+    delete window_;
+    window_ = nullptr;
+}
+
+void WindowLayoutTest::controls_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("design");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("fontPx");  // design pixels; 18 is the window's own
+
+    const auto key = [](const char* name, int x, int y, const char* caption, int fontPx = 18) {
+        const bool wide = fontPx != 18;
+        QTest::newRow(name) << "QPushButton" << QRect(x, y, wide ? 75 : 50, 50)
+                            << QString::fromUtf8(caption) << fontPx;
+    };
+    key("btN1", 16, 568, "1");
+    key("btN2", 88, 568, "2");
+    key("btN3", 160, 568, "3");
+    key("btN4", 16, 496, "4");
+    key("btN5", 88, 496, "5");
+    key("btN6", 160, 496, "6");
+    key("btN7", 16, 424, "7");
+    key("btN8", 88, 424, "8");
+    key("btN9", 160, 424, "9");
+    key("btN10", 16, 352, "A");
+    key("btN11", 88, 352, "B");
+    key("btN12", 160, 352, "C");
+    key("btN13", 16, 280, "D");
+    key("btN14", 88, 280, "E");
+    key("btN15", 160, 280, "F");
+    key("btN0", 88, 640, "0");
+    key("btMR", 88, 208, "MR");
+    key("btMS", 160, 208, "MS");
+    key("btMC", 16, 208, "MC");
+    key("btResult", 248, 640, "=", 25);
+    key("btDiv", 248, 280, "/", 25);
+    key("btMultiply", 248, 424, "\u00d7", 25);
+    key("btSubtract", 248, 496, "-", 25);
+    key("btAdd", 248, 568, "+", 25);
+    key("btClear", 248, 208, "Clear", 17);
+    key("btMod", 248, 352, "%", 25);
+    QTest::newRow("cobSize") << "QComboBox" << QRect(188, 144, 135, 33) << "Word" << 18;
+    QTest::newRow("edDisplay") << "QLineEdit" << QRect(16, 96, 307, 31) << "" << 17;
+    QTest::newRow("edDisplayDec") << "QLineEdit" << QRect(16, 16, 307, 28) << "" << 15;
+    QTest::newRow("edDisplayHex") << "QLineEdit" << QRect(16, 50, 307, 28) << "" << 15;
+    QTest::newRow("Shape1") << "QFrame" << QRect(8, 272, 210, 424) << "" << 18;
+}
+
+void WindowLayoutTest::controls()
+{
+    QFETCH(QString, kind);
+    QFETCH(QRect, design);
+    QFETCH(QString, caption);
+    QFETCH(int, fontPx);
+    const char* name = QTest::currentDataTag();
+    auto* control = ControlOf<QWidget>(*window_, name);
+    QCOMPARE(control->metaObject()->className(), kind);
+    QCOMPARE(control->parentWidget(), window_->centralWidget());
+    QCOMPARE(control->geometry(), QRect(Scaled(design.x()), Scaled(design.y()),
+                                        Scaled(design.width()), Scaled(design.height())));
+    QCOMPARE(control->font().pixelSize(), Scaled(fontPx));
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(button->text(), caption);
+        QVERIFY(!button->autoDefault());  // Return must not press a key by itself
+    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+        QCOMPARE(list->currentText(), caption);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        QCOMPARE(edit->text(), caption);
+    }
+}
+
+void WindowLayoutTest::scaledExamples()
+{
+    QCOMPARE(ControlOf<QWidget>(*window_, "btN1")->geometry(), QRect(13, 454, 40, 40));
+    QCOMPARE(ControlOf<QWidget>(*window_, "edDisplay")->geometry(), QRect(13, 77, 246, 25));
+    QCOMPARE(ControlOf<QWidget>(*window_, "btAdd")->font().pixelSize(), 20);
+    QCOMPARE(ControlOf<QWidget>(*window_, "edDisplayHex")->font().pixelSize(), 12);
+    QCOMPARE(window_->centralWidget()->size(), QSize(266, 563));
+    auto* list = ControlOf<QComboBox>(*window_, "cobSize");
+    const QModelIndex first = list->model()->index(0, 0);
+    QCOMPARE(list->view()->itemDelegate()->sizeHint(QStyleOptionViewItem(), first).height(), 20);
+}
+
+void WindowLayoutTest::tabOrderFollowsTheTable()
+{
+    const QStringList order = {
+        "btN1",     "btN2",  "btN3",       "btN4",       "btN5",         "btN6",
+        "btN7",     "btN8",  "btN9",       "btN10",      "btN11",        "btN12",
+        "btN13",    "btN14", "btN15",      "btN0",       "btMR",         "btMS",
+        "btResult", "btDiv", "btMultiply", "btSubtract", "btAdd",        "cobSize",
+        "btClear",  "btMC",  "btMod",      "edDisplay",  "edDisplayDec", "edDisplayHex"};
+    auto* widget = ControlOf<QWidget>(*window_, "btN1");
+    for (const QString& expected : order) {
+        QCOMPARE(widget->objectName(), expected);
+        do {
+            widget = widget->nextInFocusChain();
+        } while (widget->focusPolicy() == Qt::NoFocus && widget != window_);
+    }
+}
+
+void WindowLayoutTest::displaysAreReadOnlyAndSkippedByTab()
+{
+    for (const char* name : {"edDisplay", "edDisplayHex", "edDisplayDec"}) {
+        auto* edit = ControlOf<QLineEdit>(*window_, name);
+        QVERIFY2(edit->isReadOnly(), name);
+        QCOMPARE(edit->focusPolicy(), Qt::ClickFocus);
+        QVERIFY2(edit->alignment() & Qt::AlignRight, name);
+    }
+    // Tabbing all the way round never lands on a display.
+    ControlOf<QWidget>(*window_, "btN1")->setFocus();
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) == nullptr);
+    }
+}
+
+void WindowLayoutTest::selectorOffersTheFourWidths()
+{
+    auto* list = ControlOf<QComboBox>(*window_, "cobSize");
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->itemText(0), QString("Byte"));
+    QCOMPARE(list->itemText(1), QString("Word"));
+    QCOMPARE(list->itemText(2), QString("Double word"));
+    QCOMPARE(list->itemText(3), QString("Quad word"));
+    QCOMPARE(list->currentIndex(), 1);
+    QVERIFY(!list->isEditable());
+}
+
+void WindowLayoutTest::windowFrame()
+{
+    QCOMPARE(window_->windowTitle(), QString("Hex Calculator"));
+    const Qt::WindowFlags flags = window_->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    // Resizable, and the controls stay at the top left.
+    const QRect key = ControlOf<QWidget>(*window_, "btN1")->geometry();
+    window_->resize(window_->width() + 100, window_->height() + 100);
+    QCOMPARE(ControlOf<QWidget>(*window_, "btN1")->geometry(), key);
+}
+
+void WindowLayoutTest::menuTree()
+{
+    QMenuBar* bar = window_->menuBar();
+    QCOMPARE(bar->objectName(), QString("mMenu"));
+    const QList<QAction*> menus = bar->actions();
+    QCOMPARE(menus.size(), 3);
+    const QStringList titles = {"File", "Options", "Help"};
+    const QStringList menuNames = {"mFile", "mOptions", "mHelp"};
+    const QStringList items = {"Exit", "Turn messages off", "About"};
+    const QStringList itemNames = {"mFileExit", "mOptionsMessOff", "mHelpAbout"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(menus[i]->text(), titles[i]);
+        QCOMPARE(menus[i]->menu()->objectName(), menuNames[i]);
+        const QList<QAction*> entries = menus[i]->menu()->actions();
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries[0]->text(), items[i]);
+        QCOMPARE(entries[0]->objectName(), itemNames[i]);
+        QVERIFY(entries[0]->shortcut().isEmpty());
+    }
+    auto* messOff = window_->findChild<QAction*>("mOptionsMessOff");
+    QVERIFY(messOff->isCheckable());
+    QVERIFY(!messOff->isChecked());
+}
+
+void WindowLayoutTest::shapeLiesBeneathTheDigitKeys()
+{
+    auto* shape = ControlOf<QFrame>(*window_, "Shape1");
+    QCOMPARE(shape->frameShape(), QFrame::Box);
+    QCOMPARE(shape->lineWidth(), 1);
+    const QList<QObject*> siblings = window_->centralWidget()->children();
+    const auto shapeAt = siblings.indexOf(shape);
+    for (int digit = 0; digit < 16; ++digit) {
+        auto* key = ControlOf<QWidget>(*window_, qPrintable(QString("btN%1").arg(digit)));
+        QVERIFY(shape->geometry().contains(key->geometry()));
+        QVERIFY(siblings.indexOf(key) > shapeAt);  // later siblings are drawn on top
+    }
+    const QImage picture = window_->grab().toImage();
+    const QPoint inside = shape->mapTo(window_, QPoint(3, 3));
+    QCOMPARE(picture.pixelColor(inside * picture.devicePixelRatio()), QColor(Qt::white));
+}
+
+QTEST_MAIN(WindowLayoutTest)
+#include "test_window_layout.moc"

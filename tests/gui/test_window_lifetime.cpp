@@ -1,0 +1,59 @@
+#include <QCloseEvent>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include "scripted_calculator.h"
+
+// Ending the program: File > Exit and the window's close box both end the
+// event loop with 0, whatever calculation is open.
+class WindowLifetimeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void endsTheEventLoop_data();
+    void endsTheEventLoop();
+    void globalReferenceFollowsTheWindow();
+};
+
+void WindowLifetimeTest::endsTheEventLoop_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("File > Exit") << false;
+    QTest::newRow("close box") << true;
+}
+
+void WindowLifetimeTest::endsTheEventLoop()
+{
+    QFETCH(bool, closeBox);
+    ScriptedCalculator window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ClickKeys(window, "1 2 + 3");
+    QTimer::singleShot(0, &window, [&] {
+        if (closeBox) {
+            // What the platform sends when the user clicks the close box.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window.windowHandle(), &close);
+        } else {
+            window.findChild<QAction*>("mFileExit")->trigger();
+        }
+    });
+    // A safety net: a loop that does not end fails instead of hanging.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!window.isVisible());
+    QVERIFY(window.boxes.empty());  // nothing asked
+}
+
+void WindowLifetimeTest::globalReferenceFollowsTheWindow()
+{
+    {
+        TfCalculator window;
+        QCOMPARE(fCalculator, static_cast<CalculatorWindow*>(&window));
+    }
+    QCOMPARE(fCalculator, nullptr);
+}
+
+QTEST_MAIN(WindowLifetimeTest)
+#include "test_window_lifetime.moc"
