@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -42,6 +43,7 @@ private slots:
     void messagesOffSilencesBoxesButNotAbout();
     void turningMessagesOffTwiceBringsTheBoxBack();
     void aboutBoxText();
+    void displaysCopyTheirText();
     void realMessageBoxIsAnswered_data();
     void realMessageBoxIsAnswered();
 
@@ -332,10 +334,24 @@ void WindowCommandsTest::aboutBoxText()
     QCOMPARE(ReadDisplays(*window_).main, before.main);
 }
 
+void WindowCommandsTest::displaysCopyTheirText()
+{
+    ClickKeys(*window_, "F F + 1 =");
+    auto* line = ControlOf<QLineEdit>(*window_, "edDisplayHex");
+    QTest::mouseDClick(line, Qt::LeftButton);  // selects a word; Ctrl+A takes the whole line
+    QCOMPARE(QApplication::focusWidget(), line);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("00FF + 0001 = 0100"));
+    QTest::keyClick(line, Qt::Key_5);  // read-only: typing changes nothing
+    QCOMPARE(line->text(), QString("00FF + 0001 = 0100"));
+}
+
 void WindowCommandsTest::realMessageBoxIsAnswered_data()
 {
-    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("key");  // 0: click the Yes button
     QTest::addColumn<int>("expectedWidth");
+    QTest::newRow("Yes clicked") << 0 << 32;
     QTest::newRow("Return takes the default Yes") << int(Qt::Key_Return) << 32;
     QTest::newRow("Escape answers No") << int(Qt::Key_Escape) << 16;
 }
@@ -357,7 +373,11 @@ void WindowCommandsTest::realMessageBoxIsAnswered()
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box != nullptr);
         seenText = box->windowTitle() + "|" + box->text();
-        QTest::keyClick(box, static_cast<Qt::Key>(key));
+        if (key == 0) {
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        } else {
+            QTest::keyClick(box, static_cast<Qt::Key>(key));
+        }
     });
     QTest::keyClick(list, Qt::Key_Down);  // Word to Double word
     QCOMPARE(seenText, QString("Hex Calculator|Changing the number size will reset the "
