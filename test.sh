@@ -19,4 +19,5 @@ fi
 
 cmake -S . -B "$build_dir" -G Ninja "${options[@]}" >/dev/null
 cmake --build "$build_dir"
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"
+# The package checks install system-wide; only CI runs them (label package).
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" -LE package "$@"

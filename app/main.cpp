@@ -23,6 +23,9 @@ int main(int argc, char* argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     const QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("hexcalc"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(HEXCALC_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
 
     TfCalculator calculator;
