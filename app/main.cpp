@@ -1,15 +1,23 @@
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include "tf_calculator.h"
 
 namespace {
 
+// The window icon, decoded once before the window is shown. The sizes stop
+// at 64 px: title bars and task switchers use no more, and every pixel is
+// decoded and sent to the window system before the first paint. The reader
+// is told the format, so that no image plugin is loaded to guess it.
 QIcon ApplicationIcon()
 {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/MAINICON/%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 24, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/MAINICON/%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Start-up benchmark: hexcalc against a bare Qt Widgets window with the same
+# controls. Prints median, minimum and maximum of the time to the first
+# mapped window and to its first pixels, and of the resident memory a second
+# later, for both, and the ratio ours/bare. Not a test: numbers only.
+#   bench/startup.sh [LAUNCHES]     (default 30 of each, interleaved)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+runs=${1:-30}
+source scripts/ensure-deps.sh
+hexcalc_ensure_packages "${HEXCALC_BUILD_PACKAGES[@]}" xvfb xauth dbus-daemon libx11-dev \
+    libxdamage-dev libxtst-dev
+
+build=$root/build-bench
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --target hexcalc >/dev/null
+cmake -S bench -B "$build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build/bench" >/dev/null
+ours=$build/app/hexcalc
+bare=$build/bench/bare_window
+watch=$build/bench/xwatch
+
+# A clean session: own display, no window manager, fresh home and XDG dirs.
+scratch=$(mktemp -d)
+trap 'kill "${xvfb_pid:-0}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache
+export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+
+# Idle page cache is evicted within seconds here: read what a launch reads
+# right before it, or the first launch would measure the disk.
+qt_plugins=$(dirname "$(find /usr/lib -path '*qt6/plugins/platforms/libqxcb.so' | head -n 1)")/..
+files_of() {
+    { echo "$1"; ldd "$1" | awk '/=>/ {print $3}'; find "$qt_plugins" -name '*.so'
+      find /usr/share/fonts /var/cache/fontconfig /etc/fonts -type f; } 2>/dev/null
+}
+mapfile -t ours_files < <(files_of "$ours")
+mapfile -t bare_files < <(files_of "$bare")
+
+results=$scratch/results
+: >"$results"
+# File is the menu bar's first entry, Exit the first item of its menu.
+close_ours=menu:12,8,24,34
+export runs ours bare watch close_ours results
+export ours_list=$scratch/ours.files bare_list=$scratch/bare.files
+printf '%s\n' "${ours_files[@]}" >"$ours_list"
+printf '%s\n' "${bare_files[@]}" >"$bare_list"
+dbus-run-session -- bash -c '
+    set -euo pipefail
+    for i in $(seq "$runs"); do
+        xargs -d "\n" cat <"$ours_list" >/dev/null
+        echo "ours $("$watch" "$close_ours" "$ours")" >>"$results"
+        xargs -d "\n" cat <"$bare_list" >/dev/null
+        echo "bare $("$watch" delete "$bare")" >>"$results"
+    done' 2>/dev/null
+
+if awk '$6 != 0 {bad=1} END {exit !bad}' "$results"; then
+    echo "some launches did not end with exit code 0:" >&2
+    grep -v ' 0$' "$results" >&2
+fi
+
+stat() {  # stat WHO COLUMN: median min max
+    awk -v who="$1" '$1 == who {print $'"$2"'}' "$results" | sort -n |
+        awk '{v[NR] = $1} END {m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+                               printf "%s %s %s", m, v[1], v[NR]}'
+}
+echo
+echo "Start-up, $runs launches each, interleaved ($(nproc) cores, $(uname -m), Qt $(
+    dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null | cut -d+ -f1))"
+printf '%-22s %22s %22s %8s\n' "" "hexcalc med (min-max)" "bare med (min-max)" "ratio"
+for row in "first window mapped, ms:2" "first pixels, ms:3" "RSS after 1 s, KiB:4" \
+    "PSS after 1 s, KiB:5"; do
+    label=${row%:*} column=${row##*:}
+    read -r om omin omax <<<"$(stat ours "$column")"
+    read -r bm bmin bmax <<<"$(stat bare "$column")"
+    printf '%-22s %8s (%s-%s) %8s (%s-%s) %8s\n' "$label" "$om" "$omin" "$omax" "$bm" "$bmin" \
+        "$bmax" "$(awk -v a="$om" -v b="$bm" 'BEGIN {printf "%.3f", a / b}')"
+done

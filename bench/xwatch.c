@@ -1,0 +1,153 @@
+/* Starts a program and times, from its exec, the mapping of its first
+ * top-level window and the first pixels drawn into it, by listening for X
+ * events (MapNotify on the root window, DAMAGE on the new window). A second
+ * later it reads the program's resident memory, then closes the window and
+ * waits for the program to end.
+ *
+ *   xwatch delete PROGRAM...              close with WM_DELETE_WINDOW
+ *   xwatch menu:X1,Y1,X2,Y2 PROGRAM...    close by clicking two points of the
+ *                                         window (a menu, then its item)
+ * Prints: map_ms paint_ms rss_kib pss_kib exit_status
+ */
+#define _DEFAULT_SOURCE
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/extensions/XTest.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+static double now_ms(void)
+{
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+static int wait_event(Display* dpy, XEvent* ev, double deadline)
+{
+    while (!XPending(dpy)) {
+        int left = (int)(deadline - now_ms());
+        if (left <= 0) return 0;
+        struct pollfd p = {ConnectionNumber(dpy), POLLIN, 0};
+        poll(&p, 1, left);
+    }
+    XNextEvent(dpy, ev);
+    return 1;
+}
+
+static void memory_of(pid_t pid, long* rss, long* pss)
+{
+    char path[64], line[256];
+    snprintf(path, sizeof path, "/proc/%d/smaps_rollup", (int)pid);
+    FILE* f = fopen(path, "r");
+    *rss = *pss = -1;
+    if (!f) return;
+    while (fgets(line, sizeof line, f)) {
+        sscanf(line, "Rss: %ld", rss);
+        sscanf(line, "Pss: %ld", pss);
+    }
+    fclose(f);
+}
+
+static void click(Display* dpy, Window w, int x, int y)
+{
+    int rx, ry;
+    Window child;
+    XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), x, y, &rx, &ry, &child);
+    XTestFakeMotionEvent(dpy, -1, rx, ry, 0);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XFlush(dpy);
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        fprintf(stderr, "usage: xwatch delete|menu:X1,Y1,X2,Y2 PROGRAM...\n");
+        return 2;
+    }
+    Display* dpy = XOpenDisplay(NULL);
+    if (!dpy) {
+        fprintf(stderr, "xwatch: no X display\n");
+        return 2;
+    }
+    int damage_event, damage_error;
+    if (!XDamageQueryExtension(dpy, &damage_event, &damage_error)) {
+        fprintf(stderr, "xwatch: no DAMAGE extension\n");
+        return 2;
+    }
+    Window root = DefaultRootWindow(dpy);
+    XSelectInput(dpy, root, SubstructureNotifyMask);
+    XSync(dpy, False);
+
+    double start = now_ms();
+    pid_t pid = fork();
+    if (pid == 0) {
+        execvp(argv[2], argv + 2);
+        _exit(127);
+    }
+
+    Window mapped = 0;
+    double map_ms = -1, paint_ms = -1;
+    double deadline = start + 20000;
+    XEvent ev;
+    while (paint_ms < 0 && wait_event(dpy, &ev, deadline)) {
+        if (ev.type == CreateNotify && !ev.xcreatewindow.override_redirect) {
+            /* Watch every new top-level from its creation, so that no early
+             * drawing is missed. */
+            XDamageCreate(dpy, ev.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (ev.type == MapNotify && ev.xmap.event == root && !mapped &&
+                   !ev.xmap.override_redirect) {
+            mapped = ev.xmap.window;
+            map_ms = now_ms() - start;
+        } else if (ev.type == damage_event + XDamageNotify) {
+            XDamageNotifyEvent* d = (XDamageNotifyEvent*)&ev;
+            if (mapped && d->drawable == mapped) paint_ms = now_ms() - start;
+        }
+    }
+    if (paint_ms < 0) {
+        fprintf(stderr, "xwatch: no window painted within 20 s\n");
+        kill(pid, SIGKILL);
+        return 1;
+    }
+
+    usleep(1000 * 1000);
+    long rss, pss;
+    memory_of(pid, &rss, &pss);
+
+    int x1, y1, x2, y2;
+    if (sscanf(argv[1], "menu:%d,%d,%d,%d", &x1, &y1, &x2, &y2) == 4) {
+        click(dpy, mapped, x1, y1);
+        usleep(500 * 1000);
+        click(dpy, mapped, x2, y2);
+    } else {
+        XEvent msg;
+        memset(&msg, 0, sizeof msg);
+        msg.xclient.type = ClientMessage;
+        msg.xclient.window = mapped;
+        msg.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+        msg.xclient.format = 32;
+        msg.xclient.data.l[0] = (long)XInternAtom(dpy, "WM_DELETE_WINDOW", False);
+        msg.xclient.data.l[1] = CurrentTime;
+        XSendEvent(dpy, mapped, False, NoEventMask, &msg);
+        XFlush(dpy);
+    }
+
+    int status = 0;
+    for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) == 0; ++i) usleep(50 * 1000);
+    if (waitpid(pid, &status, WNOHANG) == 0 && kill(pid, 0) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        fprintf(stderr, "xwatch: the program did not end when closed\n");
+        status = -1;
+    }
+    printf("%.1f %.1f %ld %ld %d\n", map_ms, paint_ms, rss, pss,
+           status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    return 0;
+}
