@@ -7,8 +7,4 @@ hexcalc_ensure_packages "${HEXCALC_BUILD_PACKAGES[@]}"
 
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build
-if [ ! -x build/app/hexcalc ]; then
-    echo "The calculator's window is not built yet; only the engine and its tests exist." >&2
-    exit 1
-fi
 exec build/app/hexcalc

@@ -2,12 +2,9 @@
 
 #include <QMessageBox>
 
-namespace {
+#include "qt_text.h"
 
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+namespace {
 
 QMessageBox::Icon IconFor(MessageKind kind)
 {
@@ -60,7 +57,7 @@ MessageAnswer ShowModalMessageBox(QWidget* parent, std::string_view caption, std
                                   MessageAnswer defaultButton)
 {
     const bool yesNo = buttons == MessageButtons::YesNo;
-    QMessageBox box(IconFor(kind), FromUtf8(caption), FromUtf8(text),
+    QMessageBox box(IconFor(kind), ToQString(caption), ToQString(text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(yesNo ? QMessageBox::No : QMessageBox::Ok);

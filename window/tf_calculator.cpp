@@ -2,16 +2,8 @@
 
 #include "design_scaling.h"
 #include "message_box.h"
+#include "qt_text.h"
 #include "ui_tf_calculator.h"
-
-namespace {
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 TfCalculator::TfCalculator(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TfCalculator>())
@@ -82,17 +74,17 @@ void TfCalculator::FormCreate()
 
 void TfCalculator::SetDisplayText(std::string_view text)
 {
-    ui_->edDisplay->setText(FromUtf8(text));
+    ui_->edDisplay->setText(ToQString(text));
 }
 
 void TfCalculator::SetDisplayHexText(std::string_view text)
 {
-    ui_->edDisplayHex->setText(FromUtf8(text));
+    ui_->edDisplayHex->setText(ToQString(text));
 }
 
 void TfCalculator::SetDisplayDecText(std::string_view text)
 {
-    ui_->edDisplayDec->setText(FromUtf8(text));
+    ui_->edDisplayDec->setText(ToQString(text));
 }
 
 bool TfCalculator::MessagesOff() const
