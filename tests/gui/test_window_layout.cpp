@@ -123,6 +123,9 @@ void WindowLayoutTest::scaledExamples()
     QCOMPARE(ControlOf<QWidget>(*window_, "btAdd")->font().pixelSize(), 20);
     QCOMPARE(ControlOf<QWidget>(*window_, "edDisplayHex")->font().pixelSize(), 12);
     QCOMPARE(window_->centralWidget()->size(), QSize(266, 563));
+    QCOMPARE(window_->pos(), QPoint(364, 63));
+    // The menu bar keeps the system font; the keys' font is the window's own.
+    QCOMPARE(window_->menuBar()->font(), QApplication::font(window_->menuBar()));
     auto* list = ControlOf<QComboBox>(*window_, "cobSize");
     const QModelIndex first = list->model()->index(0, 0);
     QCOMPARE(list->view()->itemDelegate()->sizeHint(QStyleOptionViewItem(), first).height(), 20);
@@ -223,8 +226,11 @@ void WindowLayoutTest::shapeLiesBeneathTheDigitKeys()
         QVERIFY(siblings.indexOf(key) > shapeAt);  // later siblings are drawn on top
     }
     const QImage picture = window_->grab().toImage();
-    const QPoint inside = shape->mapTo(window_, QPoint(3, 3));
-    QCOMPARE(picture.pixelColor(inside * picture.devicePixelRatio()), QColor(Qt::white));
+    const auto pixel = [&](QPoint at) {
+        return picture.pixelColor(shape->mapTo(window_, at) * picture.devicePixelRatio());
+    };
+    QCOMPARE(pixel(QPoint(3, 3)), QColor(Qt::white));
+    QCOMPARE(pixel(QPoint(0, shape->height() / 2)), QColor(Qt::black));
 }
 
 QTEST_MAIN(WindowLayoutTest)
