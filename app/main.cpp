@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     const QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hexcalc"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(HEXCALC_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(HEXCALC_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
 
