@@ -1,14 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 // What the engine may ask of the main window, and no more. The real window
 // implements it with Qt; the tests implement it with a recording fake.
 
-enum class MessageKind { Error, Information, Confirmation };
-enum class MessageButtons { Ok, YesNo };
+enum class MessageKind : std::uint8_t { Error, Information, Confirmation };
+enum class MessageButtons : std::uint8_t { Ok, YesNo };
 // Cancel is what a box closed without pressing a button answers.
-enum class MessageAnswer { None, Ok, Yes, No, Cancel };
+enum class MessageAnswer : std::uint8_t { None, Ok, Yes, No, Cancel };
 
 class CalculatorWindow {
 public:

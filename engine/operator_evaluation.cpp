@@ -1,5 +1,6 @@
 #include "operator_evaluation.h"
 
+#include <cstdint>
 #include <limits>
 
 #include "calculator_window.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-enum class Outcome { InRange, DivisionError, Overflow };
+enum class Outcome : std::uint8_t { InRange, DivisionError, Overflow };
 
 bool FitsWidth(int64_t value, int32_t NumberSize)
 {

@@ -1,7 +1,9 @@
 # Sourced by run.sh, test.sh and .ci/run: the Debian packages the build needs,
 # installed without ever prompting when some are missing.
 
-HEXCALC_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev)
+# dpkg-dev and file: CPack's Debian package reads the program's library
+# dependencies with dpkg-shlibdeps, which needs both.
+HEXCALC_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev file)
 
 hexcalc_missing_packages() {
     local package
@@ -29,6 +31,7 @@ hexcalc_ensure_packages() {
         else
             echo "Missing build dependencies: ${missing[*]}" >&2
             echo "Install them with:  sudo sh -c '$install'" >&2
+            echo "or, without sudo:   su -c '$install'" >&2
             exit 1
         fi
     fi

@@ -63,8 +63,9 @@ Expected Reference(int width, int64_t first, const std::vector<Step>& steps, cha
 {
     const Wide min = -(Wide{1} << (width - 1));
     const Wide max = (Wide{1} << (width - 1)) - 1;
-    Expected e{RefHex(first, width), RefHex(first, width) + " " + steps[0].op,
-               RefOperand(first) + " " + steps[0].op};
+    Expected e{.display = RefHex(first, width),
+               .hexLine = RefHex(first, width) + " " + steps[0].op,
+               .decLine = RefOperand(first) + " " + steps[0].op};
     Wide acc = first;
     for (size_t i = 0; i < steps.size(); ++i) {
         const Wide b = steps[i].operand;
@@ -91,11 +92,14 @@ Expected Reference(int width, int64_t first, const std::vector<Step>& steps, cha
         }
         const std::string hexOperand = RefHex(steps[i].operand, width);
         if (b == 0 && (steps[i].op == '/' || steps[i].op == '%')) {
-            return {"Error", e.hexLine + " " + hexOperand, e.decLine + " 0"};
+            return {.display = "Error",
+                    .hexLine = e.hexLine + " " + hexOperand,
+                    .decLine = e.decLine + " 0"};
         }
         if (r < min || r > max) {
-            return {"Overflow", e.hexLine + " " + hexOperand,
-                    e.decLine + " " + RefOperand(steps[i].operand)};
+            return {.display = "Overflow",
+                    .hexLine = e.hexLine + " " + hexOperand,
+                    .decLine = e.decLine + " " + RefOperand(steps[i].operand)};
         }
         acc = r;
         const std::string hexResult = RefHex(static_cast<int64_t>(acc), width);
@@ -171,7 +175,7 @@ void DifferentialTest::everyBytePairUnderEveryOperator()
     for (const char op : kOperators) {
         for (int a = -128; a <= 127; ++a) {
             for (int b = -128; b <= 127; ++b) {
-                if (!Matches(8, a, {{op, b}}, '=')) {
+                if (!Matches(8, a, {{.op = op, .operand = b}}, '=')) {
                     return;
                 }
             }
@@ -208,7 +212,7 @@ void DifferentialTest::seededChainsAtWiderWidths()
         const int64_t first = value();
         std::vector<Step> steps(1 + random() % 3);
         for (Step& step : steps) {
-            step = {kOperators.at(random() % kOperators.size()), value()};
+            step = {.op = kOperators.at(random() % kOperators.size()), .operand = value()};
         }
         const char last = random() % 4 == 0 ? kOperators.at(random() % kOperators.size()) : '=';
         if (!Matches(width, first, steps, last)) {

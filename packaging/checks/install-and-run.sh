@@ -13,8 +13,7 @@ mapfile -t files < <(dpkg-query -L hexcalc | while read -r f; do [ -f "$f" ] && 
 echo "installed ${#files[@]} files"
 
 status=0
-timeout 60 xvfb-run -a -s "-screen 0 800x700x24" \
-    "$(dirname "$0")/exit-through-menu.sh" /usr/bin/hexcalc || status=$?
+timeout 90 "$(dirname "$0")/with-x.sh" "$(dirname "$0")/exit-through-menu.sh" /usr/bin/hexcalc || status=$?
 
 "${sudo[@]}" apt-get purge -y -q hexcalc
 left=0

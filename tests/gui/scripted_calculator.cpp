@@ -43,7 +43,7 @@ void ClickKeys(QWidget& window, const QString& keys)
 
 Displays ReadDisplays(QWidget& window)
 {
-    return {ControlOf<QLineEdit>(window, "edDisplay")->text(),
-            ControlOf<QLineEdit>(window, "edDisplayHex")->text(),
-            ControlOf<QLineEdit>(window, "edDisplayDec")->text()};
+    return {.main = ControlOf<QLineEdit>(window, "edDisplay")->text(),
+            .hex = ControlOf<QLineEdit>(window, "edDisplayHex")->text(),
+            .dec = ControlOf<QLineEdit>(window, "edDisplayDec")->text()};
 }

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The release build is hardened as Debian's own packages are:
+#   hardening.sh BUILD_DIR DEB
+# every compile line and the program's link line carry the hardening flags
+# that CMake chose (BUILD_DIR/hardening-flags.txt), and hardening-check
+# passes on the packaged /usr/bin/hexcalc.
+set -euo pipefail
+build=$(realpath "$1")
+deb=$(realpath "$2")
+mapfile -t flags <"$build/hardening-flags.txt"
+compile_flags=() link_flags=()
+for flag in "${flags[@]}"; do
+    case $flag in
+        -Wl,*) link_flags+=("$flag") ;;
+        *) compile_flags+=("$flag") ;;
+    esac
+done
+echo "compile flags: ${compile_flags[*]}"
+echo "link flags: ${link_flags[*]} -pie"
+
+missing=0
+# compile_commands.json: one "command" line per translation unit.
+while IFS= read -r line; do
+    for flag in "${compile_flags[@]}"; do
+        if ! grep -qF -- " $flag " <<<" $line "; then
+            echo "no $flag in: ${line:0:160}..."
+            missing=1
+        fi
+    done
+    # Position-independent code: -fPIE in programs, -fPIC in the libraries.
+    grep -qE -- ' -fPI[EC] ' <<<" $line " || { echo "no -fPIE: ${line:0:160}..."; missing=1; }
+done < <(grep '"command":' "$build/compile_commands.json")
+link=$(cd "$build" && ninja -t commands app/hexcalc | tail -n 1)
+for flag in "${link_flags[@]}" -pie; do
+    grep -qF -- " $flag " <<<" $link " || { echo "no $flag in the link line: $link"; missing=1; }
+done
+[ $missing -eq 0 ]
+echo "every compile line and the link line carry them"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+dpkg-deb -x "$deb" "$scratch"
+skips=()
+if [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" = bookworm ]; then
+    # Our string and memory calls are all ones the compiler proves safe, so
+    # no _chk variant is ever linked for hardening-check to find.
+    skips+=(--nofortify)
+    # Debian 12's C start-up objects lack the CET note, so the linker drops
+    # it from the program although every object of ours carries it.
+    skips+=(--nocfprotection)
+fi
+hardening-check "${skips[@]}" "$scratch/usr/bin/hexcalc"

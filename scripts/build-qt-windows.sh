@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Builds Qt's base module for 64-bit Windows (MinGW-w64) from Debian's own
+# source package, at exactly the host's Qt version, and installs it into a
+# version-stamped folder. Does nothing when that folder holds a complete build.
+#
+#   scripts/build-qt-windows.sh [PREFIX]
+#     PREFIX defaults to /var/cache/hexcalc/qt-<version>-mingw64
+#     prints the prefix on its last line
+#
+# Needs (Debian): dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev
+# qt6-base-dev-tools cmake ninja-build. Leaves the host's apt configuration alone.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+toolchain=$here/../cmake/mingw-w64-x86_64.cmake
+
+step_start=$SECONDS
+step() {
+    printf '== qt-windows: %s (%d s so far)\n' "$1" $((SECONDS - step_start))
+}
+
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) ||
+    { echo "qt6-base-dev is not installed: the host's Qt gives the version to build" >&2; exit 1; }
+upstream=${version%%+*}
+prefix=${1:-/var/cache/hexcalc/qt-${version}-mingw64}
+stamp=$prefix/.hexcalc-complete
+
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
+    step "reusing the build in $prefix"
+    echo "$prefix"
+    exit 0
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/qt-windows.XXXXXX")
+trap 'rm -rf --one-file-system "$work"' EXIT
+
+# A private apt state that knows the source packages of the host's own
+# archive: the same URIs, suites and keys, with deb-src instead of deb.
+step "source index"
+mkdir -p "$work/apt/lists/partial" "$work/apt/sources.list.d"
+for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    sed -E 's/^Types:.*/Types: deb-src/' "$f" >"$work/apt/sources.list.d/$(basename "$f")"
+done
+{ grep -hE '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
+    sed 's/^deb /deb-src /' >"$work/apt/sources.list"
+apt_private=(-o "Dir::Etc::SourceList=$work/apt/sources.list"
+             -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
+             -o "Dir::State::Lists=$work/apt/lists"
+             -o "Dir::Cache=$work/apt/cache"
+             -o "APT::Sandbox::User=root" -o "Debug::NoLocking=1")
+mkdir -p "$work/apt/cache/archives/partial"
+apt-get "${apt_private[@]}" -q update >"$work/apt-update.log" 2>&1 ||
+    { cat "$work/apt-update.log" >&2; exit 1; }
+
+step "fetch qt6-base $version"
+cd "$work"
+if ! apt-get "${apt_private[@]}" -q --download-only source "qt6-base=$version" >apt-source.log 2>&1; then
+    cat apt-source.log >&2
+    echo "The archive no longer has the source of qt6-base $version, the host's Qt." >&2
+    echo "Upgrade the host's qt6-base-dev to the archive's version and run this again." >&2
+    exit 1
+fi
+dpkg-source --no-check -x qt6-base_*.dsc src >/dev/null
+
+# Flags: a shared release build of the widgets stack only. Debian's source
+# drops 3rdparty/wintab (hence no tablet events) and sqlite (hence no SQL);
+# the third-party libraries Windows lacks are built in.
+step "configure"
+mkdir build
+cd build
+../src/configure -prefix "$prefix" -release -shared -xplatform win32-g++ \
+    -qt-host-path /usr \
+    -no-opengl -no-feature-vulkan -no-dbus -no-icu -no-pkg-config \
+    -no-feature-tabletevent -no-feature-sql -no-openssl \
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion \
+    -nomake examples -nomake tests \
+    -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1 ||
+    { tail -50 "$work/configure.log" >&2; exit 1; }
+
+step "build"
+cmake --build . --parallel >"$work/build.log" 2>&1 || { tail -50 "$work/build.log" >&2; exit 1; }
+
+step "install"
+rm -rf --one-file-system "$prefix"
+cmake --install . >"$work/install.log" 2>&1 || { tail -50 "$work/install.log" >&2; exit 1; }
+# What the shipped licence entry names: the exact source and how it was built.
+mkdir -p "$prefix/hexcalc-build"
+cp "$work"/qt6-base_*.dsc "$prefix/hexcalc-build/"
+cp "$here/build-qt-windows.sh" "$prefix/hexcalc-build/"
+cp -r "$work/src/LICENSES" "$prefix/hexcalc-build/LICENSES"
+cp "$work/src/debian/copyright" "$prefix/hexcalc-build/debian-copyright"
+echo "$version" >"$stamp"
+step "done"
+echo "$prefix"
