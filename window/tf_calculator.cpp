@@ -6,7 +6,7 @@
 #include "ui_tf_calculator.h"
 
 TfCalculator::TfCalculator(QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TfCalculator>())
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TfCalculator>()), messageBoxes_(this)
 {
     fCalculator = this;
     ui_->setupUi(this);
@@ -96,7 +96,7 @@ MessageAnswer TfCalculator::ShowMessageBox(std::string_view caption, std::string
                                            MessageKind kind, MessageButtons buttons,
                                            MessageAnswer defaultButton)
 {
-    return ShowModalMessageBox(this, caption, text, kind, buttons, defaultButton);
+    return messageBoxes_.Show(caption, text, kind, buttons, defaultButton);
 }
 
 void TfCalculator::RefreshDisplays()

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "calculator.h"
+#include "message_box.h"
 
 namespace Ui {
 class TfCalculator;
@@ -74,4 +75,5 @@ private:
 
     std::unique_ptr<Ui::TfCalculator> ui_;
     CalculatorState state_;
+    MessageBoxes messageBoxes_;
 };

@@ -101,6 +101,8 @@ else
     printf 'deb %s %s main\n' "$mirror" "$release" >"$root/etc/apt/sources.list"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The host name the system shares with the host, so that sudo can resolve it.
+printf '127.0.0.1 localhost\n127.0.1.1 %s\n' "$(hostname)" >"$root/etc/hosts"
 # Services in packages must not start inside the check.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
