@@ -32,7 +32,11 @@ private slots:
     void keySequences_data();
     void keySequences();
     void refusedDigitAsksOnceAndClearThenClearsTheEntry();
+    void everyDigitKeyEntersItsOwnDigit_data();
+    void everyDigitKeyEntersItsOwnDigit();
     void memoryKeysWriteNoDisplay();
+    void memoryStoreWithoutAnEntryKeepsTheMemory_data();
+    void memoryStoreWithoutAnEntryKeepsTheMemory();
     void memorySurvivesClearAllButNotAWidthChange();
 
     void pickingAWidthOnAnEmptyDisplayAsksNothing();
@@ -173,6 +177,44 @@ void WindowCommandsTest::refusedDigitAsksOnceAndClearThenClearsTheEntry()
     ClickKeys(*window_, "Clear");
     QCOMPARE(ReadDisplays(*window_).main, QString());
     QCOMPARE(window_->State().KeyState, 1);
+}
+
+void WindowCommandsTest::everyDigitKeyEntersItsOwnDigit_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("digit");
+    const QString digits = "0123456789ABCDEF";
+    for (int i = 0; i < 16; ++i) {
+        QTest::addRow("btN%d", i) << QString("btN%1").arg(i) << QString(digits[i]);
+    }
+}
+
+// Each key clicked by its object name, so a key wired to the wrong digit shows.
+void WindowCommandsTest::everyDigitKeyEntersItsOwnDigit()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, digit);
+    auto* key = ControlOf<QPushButton>(*window_, qPrintable(objectName));
+    QTest::mouseClick(key, Qt::LeftButton);
+    QTest::mouseClick(key, Qt::LeftButton);
+    QCOMPARE(ReadDisplays(*window_).main, digit + digit);
+    QCOMPARE(window_->State().EntryText, (digit + digit).toStdString());
+}
+
+void WindowCommandsTest::memoryStoreWithoutAnEntryKeepsTheMemory_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("after an operator") << "7 + MS";
+    QTest::newRow("after = as the first operator") << "7 = MS";
+}
+
+void WindowCommandsTest::memoryStoreWithoutAnEntryKeepsTheMemory()
+{
+    QFETCH(QString, keys);
+    ClickKeys(*window_, "A B C MS Clear Clear");
+    QCOMPARE(window_->State().MemoryText, std::string("0ABC"));
+    ClickKeys(*window_, keys);
+    QCOMPARE(window_->State().MemoryText, std::string("0ABC"));
 }
 
 void WindowCommandsTest::memoryKeysWriteNoDisplay()
