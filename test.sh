@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-deps.sh
-hexcalc_ensure_packages "${HEXCALC_BUILD_PACKAGES[@]}"
+hexcalc_ensure_packages "${HEXCALC_BUILD_PACKAGES[@]}" "${HEXCALC_TEST_PACKAGES[@]}"
 
 build_dir=build
 options=(-DHEXCALC_WERROR="${HEXCALC_WERROR:-OFF}")

@@ -1,40 +1,13 @@
 #include <QApplication>
-#include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
 
+#include "startup.h"
 #include "tf_calculator.h"
-
-namespace {
-
-// The window icon, decoded once before the window is shown. The sizes stop
-// at 64 px: title bars and task switchers use no more, and every pixel is
-// decoded and sent to the window system before the first paint. The reader
-// is told the format, so that no image plugin is loaded to guess it.
-QIcon ApplicationIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64}) {
-        QImageReader reader(QStringLiteral(":/MAINICON/%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
-    return icon;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
-    // Qt 6 scales to the screen's pixel density by itself; fractional factors
-    // are passed through so that 125 % and 150 % screens get true sizes.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    PrepareApplication();
     const QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("hexcalc"));
-    QApplication::setApplicationVersion(QStringLiteral(HEXCALC_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(HEXCALC_APP_ID));
-    QApplication::setWindowIcon(ApplicationIcon());
+    ConfigureApplication();
 
     TfCalculator calculator;
     calculator.show();

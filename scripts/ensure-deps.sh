@@ -4,6 +4,8 @@
 # dpkg-dev and file: CPack's Debian package reads the program's library
 # dependencies with dpkg-shlibdeps, which needs both.
 HEXCALC_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev file)
+# The tests start the real program on an X server of its own and click it.
+HEXCALC_TEST_PACKAGES=(xvfb xauth xdotool)
 
 hexcalc_missing_packages() {
     local package

@@ -1,0 +1,72 @@
+#include <QApplication>
+#include <QtTest>
+
+#include "startup.h"
+
+// What main() sets up, run in the same order: one step before the
+// application object exists, one after.
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scalingPassesFractionalFactorsThrough();
+    void namesTheApplication();
+    void iconHasEverySizeUpTo64();
+    void endsWhenTheLastWindowCloses();
+};
+
+void StartupTest::scalingPassesFractionalFactorsThrough()
+{
+    QCOMPARE(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
+             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+void StartupTest::namesTheApplication()
+{
+    QCOMPARE(QApplication::applicationName(), QString("hexcalc"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("org.brindleford.HexCalculator"));
+    QVERIFY(!QApplication::applicationVersion().isEmpty());
+}
+
+void StartupTest::iconHasEverySizeUpTo64()
+{
+    const QIcon icon = QApplication::windowIcon();
+    QList<int> sizes;
+    for (const QSize& size : icon.availableSizes()) {
+        QCOMPARE(size.width(), size.height());
+        sizes << size.width();
+    }
+    std::sort(sizes.begin(), sizes.end());
+    QCOMPARE(sizes, (QList<int>{16, 24, 32, 48, 64}));
+    QVERIFY(!icon.pixmap(64).toImage().isNull());
+}
+
+void StartupTest::endsWhenTheLastWindowCloses()
+{
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTimer::singleShot(0, &window, &QWidget::close);
+    // If the application did not quit, exec() would wait for the watchdog.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    bool timedOut = false;
+    connect(&watchdog, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!timedOut);
+}
+
+int main(int argc, char* argv[])
+{
+    PrepareApplication();
+    QApplication application(argc, argv);
+    ConfigureApplication();
+    StartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_startup.moc"

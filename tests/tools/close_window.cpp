@@ -1,0 +1,73 @@
+// close_window TITLE: waits up to 20 s for a top-level window of that title,
+// then asks it to close as a window manager's close box does (a
+// WM_DELETE_WINDOW client message). Exits 1 when no such window appears.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+Window FindByTitle(Display* display, Window parent, const char* title)
+{
+    char* name = nullptr;
+    if (XFetchName(display, parent, &name) != 0 && name != nullptr) {
+        const bool match = std::strcmp(name, title) == 0;
+        XFree(name);
+        if (match) {
+            return parent;
+        }
+    }
+    Window root = 0;
+    Window up = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (XQueryTree(display, parent, &root, &up, &children, &count) != 0) {
+        for (unsigned int i = 0; i < count && found == 0; ++i) {
+            found = FindByTitle(display, children[i], title);
+        }
+        XFree(children);
+    }
+    return found;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: close_window TITLE\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "close_window: no X display\n");
+        return 2;
+    }
+    Window window = 0;
+    for (int tries = 0; tries < 200 && window == 0; ++tries) {
+        window = FindByTitle(display, DefaultRootWindow(display), argv[1]);
+        if (window == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    if (window == 0) {
+        std::fprintf(stderr, "close_window: no window \"%s\"\n", argv[1]);
+        return 1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // let it finish starting
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+    return 0;
+}
