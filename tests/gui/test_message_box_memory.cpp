@@ -98,7 +98,7 @@ void MessageBoxMemoryTest::inputErrorBoxesLeaveNoMemory()
     const long long growth = HeapInUse() - before;
     // Boxes that each made their own icons grew the heap by about 2 KiB a box.
     QVERIFY2(
-        growth < 64 * 1024,
+        growth < 64LL * 1024,
         qPrintable(QString("the heap grew by %1 bytes over %2 boxes").arg(growth).arg(kBoxes)));
     QCOMPARE(window.State().EntryText, std::string("1234"));
 }

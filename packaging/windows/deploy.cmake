@@ -1,0 +1,51 @@
+# What a cross-built hexcalc.exe needs beside it to run as it is: Qt's DLLs
+# and plugins, the MinGW runtime, and a licence entry for each of them.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
+get_target_property(_qtcore_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
+if(NOT _qtcore_dll)
+    get_target_property(_qtcore_dll Qt6::Core IMPORTED_LOCATION)
+endif()
+get_filename_component(_qt_bin ${_qtcore_dll} DIRECTORY)
+get_filename_component(_qt_prefix ${_qt_bin} DIRECTORY)
+
+install(FILES ${_qt_bin}/Qt6Core.dll ${_qt_bin}/Qt6Gui.dll ${_qt_bin}/Qt6Widgets.dll
+        DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${_qt_prefix}/plugins/platforms/qwindows.dll
+        DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
+install(FILES ${_qt_prefix}/plugins/styles/qwindowsvistastyle.dll
+        DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
+
+# The MinGW runtime the compiler links against.
+foreach(_dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_dll}
+                    OUTPUT_VARIABLE _path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${_path}" OR NOT EXISTS "${_path}")
+        find_file(_path_${_dll} ${_dll} PATHS /usr/${CMAKE_CXX_COMPILER_TARGET}/lib
+                  /usr/x86_64-w64-mingw32/lib NO_DEFAULT_PATH)
+        set(_path ${_path_${_dll}})
+    endif()
+    if(NOT _path)
+        message(FATAL_ERROR "the MinGW runtime ${_dll} is not found")
+    endif()
+    install(FILES ${_path} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endforeach()
+
+# Licences: Qt (LGPL, with the exact Debian source and how it was built) and
+# what is built into it, and the GCC runtime and winpthread.
+set(_licenses ${CMAKE_CURRENT_LIST_DIR}/licenses)
+install(FILES ${_licenses}/README.txt DESTINATION licenses)
+if(EXISTS ${_qt_prefix}/hexcalc-build)
+    install(DIRECTORY ${_qt_prefix}/hexcalc-build/ DESTINATION licenses/qt)
+endif()
+# Debian's copyright files of the packages the runtime DLLs come from.
+install(FILES /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
+        DESTINATION licenses RENAME gcc-runtime.txt)
+install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright
+        DESTINATION licenses RENAME winpthread.txt)
+
+# Stripped, as a release is.
+install(CODE "
+    file(GLOB_RECURSE _dlls \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/*.dll\")
+    foreach(_file \${_dlls} \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/hexcalc.exe\")
+        execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \"\${_file}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()")
