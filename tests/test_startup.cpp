@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QtTest>
+#include <algorithm>
 
 #include "startup.h"
 
@@ -36,7 +37,7 @@ void StartupTest::iconHasEverySizeUpTo64()
         QCOMPARE(size.width(), size.height());
         sizes << size.width();
     }
-    std::sort(sizes.begin(), sizes.end());
+    std::ranges::sort(sizes);
     QCOMPARE(sizes, (QList<int>{16, 24, 32, 48, 64}));
     QVERIFY(!icon.pixmap(64).toImage().isNull());
 }
