@@ -15,7 +15,6 @@ if [ "${HEXCALC_SANITIZE:-0}" = 1 ]; then
     options+=(-DHEXCALC_SANITIZE=ON)
     export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-    export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 fi
 
 cmake -S . -B "$build_dir" -G Ninja "${options[@]}" >/dev/null
