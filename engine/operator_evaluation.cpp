@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "calculator_window.h"
+#include "checked_arithmetic.h"
 #include "display_texts.h"
 #include "number_codec.h"
 
@@ -20,20 +21,20 @@ bool FitsWidth(int64_t value, int32_t NumberSize)
     return value <= half - 1 && value >= -half;
 }
 
-// Applies the pending operator to result. Checked builtins keep every step
-// free of signed overflow; on 64-bit overflow they leave the wrapped value.
+// Applies the pending operator to result. Checked arithmetic keeps every
+// step free of signed overflow; on 64-bit overflow it leaves the wrapped value.
 Outcome Evaluate(char pending, int64_t& result, int64_t operand, int32_t NumberSize)
 {
     bool overflow = false;
     switch (pending) {
     case '+':
-        overflow = __builtin_add_overflow(result, operand, &result);
+        overflow = checked::Add(result, operand, result);
         break;
     case '-':
-        overflow = __builtin_sub_overflow(result, operand, &result);
+        overflow = checked::Subtract(result, operand, result);
         break;
     case 'x':
-        overflow = __builtin_mul_overflow(result, operand, &result);
+        overflow = checked::Multiply(result, operand, result);
         break;
     case '/':
         if (operand == 0) {
