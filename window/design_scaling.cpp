@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QStyledItemDelegate>
 #include <QtMath>
 
@@ -67,6 +66,9 @@ void ApplyDesignScaling(QMainWindow& window)
     const QPoint position = central.property("designPosition").toPoint();
     const QSize client = central.property("designClientSize").toSize();
     window.move(FromDesign(position.x()), FromDesign(position.y()));
-    const int menuHeight = window.menuBar()->sizeHint().height();
-    window.resize(FromDesign(client.width()), FromDesign(client.height()) + menuHeight);
+    // The client area has the design's size, and the window's layout adds
+    // the menu bar's real height to it, whatever the platform's fonts make of
+    // that height once the window is shown.
+    central.setFixedSize(FromDesign(client.width()), FromDesign(client.height()));
+    window.adjustSize();
 }

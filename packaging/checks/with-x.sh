@@ -4,6 +4,8 @@
 # side (or in other systems on the same machine) never share one.
 # Sourced, it only defines start_x and stop_x.
 
+# Each server claims its display number by its abstract socket, which is
+# unique on the machine, also across chroots; so keep that socket on.
 x_pid=
 start_x() {
     local fd_file
