@@ -49,6 +49,36 @@ wineboot -i >/dev/null 2>&1
 step "the suite under Wine (offscreen)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
+step "the GUI tests on the windows platform, in a Wine virtual desktop"
+# That mode loses the exit code: each test's own totals must show no failure
+# and no skip, and as many passes as on offscreen, so that a crash cannot pass.
+# (The heap test reads glibc's allocator and is skipped on Windows.)
+source packaging/checks/with-x.sh
+start_x
+results=$build/windows-platform
+rm -rf --one-file-system "$results"
+mkdir -p "$results"
+totals() { grep -E '^Totals: ' "$1" 2>/dev/null | tail -n 1; }
+for test in test_window_layout test_window_commands test_window_lifetime test_window_random \
+    test_accessibility test_message_boxes test_startup; do
+    exe=$build/tests/$test.exe
+    QT_QPA_PLATFORM=offscreen timeout 120 cmake/wine-run.sh "$exe" \
+        -o "Z:$results/$test.offscreen.txt,txt" >/dev/null 2>&1 || true
+    timeout 120 env WINEDEBUG=-all wine explorer /desktop=hexcalc,1024x768 "$exe" \
+        -o "Z:$results/$test.windows.txt,txt" >/dev/null 2>&1 || true
+    offscreen=$(totals "$results/$test.offscreen.txt")
+    windows=$(totals "$results/$test.windows.txt")
+    printf '%-24s offscreen: %s\n%-24s windows:   %s\n' "$test" "${offscreen:-no totals}" "" \
+        "${windows:-no totals}"
+    passed=$(sed -E 's/^Totals: ([0-9]+) passed.*/\1/' <<<"$offscreen")
+    if ! grep -qE "^Totals: $passed passed, 0 failed, 0 skipped" <<<"$windows" || [ -z "$passed" ]; then
+        grep -E '^(FAIL|QFATAL)' -A3 "$results/$test.windows.txt" 2>/dev/null || true
+        echo "$test does not pass on the windows platform as on offscreen"
+        exit 1
+    fi
+done
+stop_x
+
 step "install and portable zip"
 rm -rf --one-file-system "$build/dist"
 cmake --install "$build" >/dev/null
