@@ -40,10 +40,16 @@ cleanup() {
     for pid in "${wine_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
 }
 trap cleanup EXIT
-step "Wine prefix"
 # The server first, its output away from CTest's pipes, or the run hangs.
-wineserver -p >/dev/null 2>&1 &
-wine_pids+=($!)
+# Started anew for each X server: Wine's desktop process stays on the
+# display it first met.
+start_wineserver() {
+    wineserver -k 2>/dev/null || true
+    wineserver -p >/dev/null 2>&1 &
+    wine_pids+=($!)
+}
+step "Wine prefix"
+start_wineserver
 wineboot -i >/dev/null 2>&1
 
 step "the suite under Wine (offscreen)"
@@ -55,6 +61,7 @@ step "the GUI tests on the windows platform, in a Wine virtual desktop"
 # (The heap test reads glibc's allocator and is skipped on Windows.)
 source packaging/checks/with-x.sh
 start_x
+start_wineserver
 results=$build/windows-platform
 rm -rf --one-file-system "$results"
 mkdir -p "$results"
@@ -78,11 +85,12 @@ for test in test_window_layout test_window_commands test_window_lifetime test_wi
     fi
 done
 stop_x
+unset DISPLAY
 
 step "install and portable zip"
 rm -rf --one-file-system "$build/dist"
 cmake --install "$build" >/dev/null
-(cd "$build" && cpack -G ZIP >/dev/null)
+(cd "$build" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
 zip=$(ls "$build"/package/hexcalc-*-win64.zip)
 listing=$(unzip -l "$zip")
 tail -n 1 <<<"$listing"
@@ -98,7 +106,38 @@ step "the installed hexcalc.exe on the windows platform"
 scratch=$(mktemp -d)
 unzip -q "$zip" -d "$scratch"
 unset WINEPATH
+start_wineserver
 packaging/checks/with-x.sh packaging/checks/exit-through-menu.sh \
     wine "$(ls -d "$scratch"/hexcalc-*-win64)/bin/hexcalc.exe"
 rm -rf --one-file-system "$scratch"
+
+step "the installer under Wine: silent install, start, exit, uninstall"
+installer=$(ls "$build"/package/hexcalc-*-win64.exe)
+drive_c=$WINEPREFIX/drive_c
+target=$drive_c/HexCalculator
+uninstall_key='Microsoft\Windows\CurrentVersion\Uninstall\Hex Calculator'
+registered() {  # the installer is 32-bit: its key may sit in the 32-bit view
+    wine reg query "HKLM\\Software\\$uninstall_key" >/dev/null 2>&1 ||
+        wine reg query "HKLM\\Software\\Wow6432Node\\$uninstall_key" >/dev/null 2>&1
+}
+start_menu_links() { find "$drive_c" -name 'Hex Calculator.lnk' 2>/dev/null; }
+start_x
+start_wineserver
+wine "$installer" /S '/D=C:\HexCalculator'
+[ -f "$target/bin/hexcalc.exe" ] || { echo "the installer put no bin\\hexcalc.exe"; exit 1; }
+[ -n "$(start_menu_links)" ] || { echo "no Start-menu entry"; exit 1; }
+registered || { echo "no Uninstall registry key"; exit 1; }
+echo "installed: $(find "$target" -type f | wc -l) files, Start-menu entry, Uninstall key"
+packaging/checks/exit-through-menu.sh wine "$target/bin/hexcalc.exe"
+# _?= runs the uninstaller in place, so that it can be waited for; it then
+# leaves only itself behind.
+wine "$target/Uninstall.exe" /S '_?=C:\HexCalculator'
+rm -f "$target/Uninstall.exe"
+left=$(find "$target" -type f 2>/dev/null)
+[ -z "$left" ] || { printf 'left behind:\n%s\n' "$left"; exit 1; }
+rm -rf --one-file-system "$target"  # empty folders at most
+[ -z "$(start_menu_links)" ] || { echo "the Start-menu entry is still there"; exit 1; }
+! registered || { echo "the Uninstall registry key is still there"; exit 1; }
+echo "uninstalled: no file, no Start-menu entry, no registry key left"
+stop_x
 step "done"

@@ -1,0 +1,42 @@
+#include <QImageReader>
+#include <QtTest>
+
+#include "startup.h"
+
+// Windows shows two icons of ours: the title bar's, from the Qt resources,
+// and Explorer's, the MAINICON of the resource script. They must be the
+// same pictures.
+class IconsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void explorerIconMatchesTheWindowIcon();
+};
+
+void IconsTest::explorerIconMatchesTheWindowIcon()
+{
+    QImageReader ico(QStringLiteral(HEXCALC_ICO), "ico");
+    QVERIFY2(ico.canRead(), qPrintable(ico.errorString()));
+    const QIcon window = ApplicationIcon();
+    QList<int> compared;
+    for (int index = 0; index < ico.imageCount(); ++index) {
+        QVERIFY(ico.jumpToImage(index));
+        const QImage explorer = ico.read().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!explorer.isNull());
+        const int size = explorer.width();
+        QImage expected;
+        if (window.availableSizes().contains(QSize(size, size))) {
+            expected = window.pixmap(size).toImage();
+        } else {  // the larger renderings live beside the resources
+            expected = QImage(QStringLiteral(HEXCALC_ICONS_DIR "/hexcalc-%1.png").arg(size));
+        }
+        QVERIFY2(!expected.isNull(), qPrintable(QString("no %1 px rendering").arg(size)));
+        QVERIFY2(explorer == expected.convertToFormat(QImage::Format_ARGB32),
+                 qPrintable(QString("the %1 px images differ").arg(size)));
+        compared << size;
+    }
+    QVERIFY(compared.contains(16) && compared.contains(32) && compared.contains(48));
+}
+
+QTEST_MAIN(IconsTest)
+#include "test_icons.moc"
