@@ -72,19 +72,33 @@ void TfCalculator::FormCreate()
 
 // --- what the engine asks of the window ---
 
+namespace {
+
+// A display is written only when its text changes: setText lays the text
+// out and repaints the edit even when it is the same.
+void Show(QLineEdit& display, std::string_view text)
+{
+    const QString shown = ToQString(text);
+    if (display.text() != shown) {
+        display.setText(shown);
+    }
+}
+
+}  // namespace
+
 void TfCalculator::SetDisplayText(std::string_view text)
 {
-    ui_->edDisplay->setText(ToQString(text));
+    Show(*ui_->edDisplay, text);
 }
 
 void TfCalculator::SetDisplayHexText(std::string_view text)
 {
-    ui_->edDisplayHex->setText(ToQString(text));
+    Show(*ui_->edDisplayHex, text);
 }
 
 void TfCalculator::SetDisplayDecText(std::string_view text)
 {
-    ui_->edDisplayDec->setText(ToQString(text));
+    Show(*ui_->edDisplayDec, text);
 }
 
 bool TfCalculator::MessagesOff() const

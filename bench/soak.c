@@ -1,0 +1,192 @@
+/* A long session: N clicks on seeded random keys of the calculator, every
+ * message box answered with Return, through XTest as a user clicks.
+ *
+ *   soak KEYS_FILE CLICKS SEED PROGRAM...
+ *
+ * KEYS_FILE: one key a line, "label x y" (the key's centre in the window's
+ * client area) and one line "display x y w h" (the main display's area).
+ * Prints, every 1000 clicks, "mem CLICKS RSS_KIB RSSANON_KIB"; for each click
+ * that changed the main display "lat MS", the time from the button's release
+ * to the first DAMAGE in the display's area after which its pixels differ;
+ * at the end "boxes N".
+ */
+#define _DEFAULT_SOURCE
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "xevents.h"
+
+enum { kMaxKeys = 64 };
+struct Key {
+    char label[16];
+    int x, y;
+};
+
+static void memory_of(pid_t pid, long* rss, long* anon)
+{
+    char path[64], line[256];
+    snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
+    FILE* f = fopen(path, "r");
+    *rss = *anon = -1;
+    if (!f) return;
+    while (fgets(line, sizeof line, f)) {
+        sscanf(line, "VmRSS: %ld", rss);
+        sscanf(line, "RssAnon: %ld", anon);
+    }
+    fclose(f);
+}
+
+/* The display's pixels, as a flat copy. */
+static char* grab(Display* dpy, Window w, int x, int y, int width, int height, size_t* size)
+{
+    XImage* image = XGetImage(dpy, w, x, y, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
+    if (!image) return NULL;
+    *size = (size_t)image->bytes_per_line * (size_t)image->height;
+    char* copy = malloc(*size);
+    memcpy(copy, image->data, *size);
+    XDestroyImage(image);
+    return copy;
+}
+
+static Window find_top_level(Display* dpy, Window root, double deadline)
+{
+    XEvent ev;
+    while (wait_event(dpy, &ev, deadline)) {
+        if (ev.type == MapNotify && ev.xmap.event == root && !ev.xmap.override_redirect) {
+            return ev.xmap.window;
+        }
+    }
+    return 0;
+}
+
+static void press_return(Display* dpy)
+{
+    const KeyCode code = XKeysymToKeycode(dpy, XK_Return);
+    XTestFakeKeyEvent(dpy, code, True, 0);
+    XTestFakeKeyEvent(dpy, code, False, 0);
+    XFlush(dpy);
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 5) {
+        fprintf(stderr, "usage: soak KEYS_FILE CLICKS SEED PROGRAM...\n");
+        return 2;
+    }
+    setvbuf(stdout, NULL, _IOLBF, 0);
+    struct Key keys[kMaxKeys];
+    int key_count = 0, dx = 0, dy = 0, dw = 0, dh = 0;
+    FILE* f = fopen(argv[1], "r");
+    if (!f) return 2;
+    char label[16];
+    int a, b, c, d;
+    while (fscanf(f, "%15s %d %d", label, &a, &b) == 3) {
+        if (strcmp(label, "display") == 0 && fscanf(f, "%d %d", &c, &d) == 2) {
+            dx = a, dy = b, dw = c, dh = d;
+        } else if (key_count < kMaxKeys) {
+            strcpy(keys[key_count].label, label);
+            keys[key_count].x = a;
+            keys[key_count].y = b;
+            ++key_count;
+        }
+    }
+    fclose(f);
+    const long clicks = atol(argv[2]);
+    unsigned seed = (unsigned)atol(argv[3]);
+
+    Display* dpy = XOpenDisplay(NULL);
+    int damage_event, damage_error;
+    if (!dpy || !XDamageQueryExtension(dpy, &damage_event, &damage_error)) {
+        fprintf(stderr, "soak: no X display with DAMAGE\n");
+        return 2;
+    }
+    Window root = DefaultRootWindow(dpy);
+    XSelectInput(dpy, root, SubstructureNotifyMask);
+    XSync(dpy, False);
+    pid_t pid = fork();
+    if (pid == 0) {
+        execvp(argv[4], argv + 4);
+        _exit(127);
+    }
+    Window window = find_top_level(dpy, root, now_ms() + 20000);
+    if (!window) {
+        fprintf(stderr, "soak: no window\n");
+        kill(pid, SIGKILL);
+        return 1;
+    }
+    usleep(1000 * 1000);  /* let it settle */
+    /* The client area starts below the menu bar: the window's height less
+     * the client's 563 logical pixels. */
+    XWindowAttributes attributes;
+    XGetWindowAttributes(dpy, window, &attributes);
+    const int menu = attributes.height - 563;
+    Damage damage = XDamageCreate(dpy, window, XDamageReportRawRectangles);
+
+    long boxes = 0;
+    for (long i = 1; i <= clicks; ++i) {
+        const struct Key* key = &keys[rand_r(&seed) % (unsigned)key_count];
+        size_t size = 0, after_size = 0;
+        char* before = grab(dpy, window, dx, dy + menu, dw, dh, &size);
+        XSync(dpy, False);
+        XEvent ev;
+        while (XPending(dpy)) XNextEvent(dpy, &ev); /* drop old damage */
+        XDamageSubtract(dpy, damage, None, None);
+
+        int rx, ry;
+        Window child;
+        XTranslateCoordinates(dpy, window, root, key->x, key->y + menu, &rx, &ry, &child);
+        XTestFakeMotionEvent(dpy, -1, rx, ry, 0);
+        XTestFakeButtonEvent(dpy, 1, True, 0);
+        XTestFakeButtonEvent(dpy, 1, False, 0);
+        XFlush(dpy);
+        const double released = now_ms();
+        /* A click that changes no display: 50 ms is many times the slowest
+         * repaint seen. */
+        const double deadline = released + 50;
+        double latency = -1;
+        Window box = 0;
+        while (latency < 0 && wait_event(dpy, &ev, box ? released + 5000 : deadline)) {
+            if (ev.type == MapNotify && ev.xmap.event == root && ev.xmap.window != window &&
+                !ev.xmap.override_redirect) {
+                box = ev.xmap.window;
+                ++boxes;
+                usleep(20 * 1000);
+                press_return(dpy);
+            } else if (ev.type == UnmapNotify && box && ev.xunmap.window == box) {
+                break; /* answered; a refused digit changes no display */
+            } else if (ev.type == damage_event + XDamageNotify) {
+                XDamageNotifyEvent* n = (XDamageNotifyEvent*)&ev;
+                const XRectangle* r = &n->area;
+                const int top = dy + menu;
+                if (r->x < dx + dw && r->x + r->width > dx && r->y < top + dh &&
+                    r->y + r->height > top) {
+                    char* after = grab(dpy, window, dx, top, dw, dh, &after_size);
+                    if (before && after && (after_size != size || memcmp(before, after, size)))
+                        latency = now_ms() - released;
+                    free(after);
+                }
+            }
+        }
+        free(before);
+        if (latency >= 0) printf("lat %.3f\n", latency);
+        if (i % 1000 == 0) {
+            long rss, anon;
+            memory_of(pid, &rss, &anon);
+            printf("mem %ld %ld %ld\n", i, rss, anon);
+            fflush(stdout);
+        }
+    }
+    printf("boxes %ld\n", boxes);
+    kill(pid, SIGTERM);
+    waitpid(pid, NULL, 0);
+    return 0;
+}

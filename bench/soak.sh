@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Long-session benchmark: N clicks (default 20000) on seeded random keys —
+# digits, operators, Clear, MS/MR/MC — every message box answered with Return,
+# with accessibility off and then on (an AT-SPI bus on the private session
+# bus, as a screen reader has it). Prints the heap (RssAnon) and RSS every
+# 1000 clicks and the click-to-display time (release to the repainted main
+# display; only clicks that change it count). Not a test: numbers only.
+#   bench/soak.sh [CLICKS] [SEED]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+clicks=${1:-20000}
+seed=${2:-$RANDOM}
+source scripts/ensure-deps.sh
+hexcalc_ensure_packages "${HEXCALC_BUILD_PACKAGES[@]}" xvfb xauth dbus-daemon at-spi2-core \
+    libx11-dev libxdamage-dev libxtst-dev python3
+
+build=$root/build-bench
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --target hexcalc >/dev/null
+cmake -S bench -B "$build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build/bench" >/dev/null
+
+scratch=$(mktemp -d)
+trap 'stop_x; rm -rf "$scratch"' EXIT
+# The keys' centres and the main display's area, in logical pixels of the
+# client area, from the layout (design pixels at 0.8).
+python3 - window/tf_calculator.ui >"$scratch/keys" <<'PY'
+import sys, xml.etree.ElementTree as ET
+keys = {f"btN{i}" for i in range(16)} | {"btAdd", "btSubtract", "btMultiply", "btDiv", "btMod",
+        "btResult", "btClear", "btMS", "btMR", "btMC"}
+s = lambda v: round(int(v) * 0.8)
+for w in ET.parse(sys.argv[1]).iter("widget"):
+    r = w.find("property[@name='geometry']/rect")
+    if r is None:
+        continue
+    x, y, width, height = (r.find(k).text for k in ("x", "y", "width", "height"))
+    name = w.get("name")
+    if name in keys:
+        print(name, s(x) + s(width) // 2, s(y) + s(height) // 2)
+    elif name == "edDisplay":
+        print("display", s(x), s(y), s(width), s(height))
+PY
+
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache
+export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+source packaging/checks/with-x.sh
+start_x
+export soak=$build/bench/soak keys=$scratch/keys clicks seed ours=$build/app/hexcalc
+
+run() {  # run off|on
+    dbus-run-session -- bash -c '
+        set -euo pipefail
+        if [ "$1" = on ]; then
+            /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+            sleep 1
+            export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+            (sleep 3
+             a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus \
+                 /org/a11y/bus org.a11y.Bus.GetAddress | tr -d " ")
+             apps=$(dbus-send --address="$a11y" --print-reply --dest=org.a11y.atspi.Registry \
+                 /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren 2>&1 |
+                 grep -c "object path" || true)
+             echo "registered on the AT-SPI bus: $apps application(s)" >&2) &
+        fi
+        "$soak" "$keys" "$clicks" "$seed" "$ours"' run "$1"
+}
+
+summary() {  # summary FILE LABEL
+    local latencies
+    latencies=$(awk '$1 == "lat" { print $2 }' "$1" | sort -n)
+    read -r count median p99 max < <(awk '{ v[NR] = $1 } END {
+        m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+        p = int(NR * 0.99); if (p < 1) p = 1
+        printf "%d %.2f %.2f %.2f\n", NR, m, v[p], v[NR] }' <<<"$latencies")
+    awk -v label="$2" -v count="$count" -v median="$median" -v p99="$p99" -v max="$max" '
+        $1 == "mem" { n++; rss[n] = $3; anon[n] = $4; at[n] = $2 }
+        $1 == "boxes" { boxes = $2 }
+        END {
+            base = 1
+            for (i = 1; i <= n; i++) if (at[i] == 2000) base = i
+            printf "| %s | %d | %d | %d → %d | %d → %d | %+d | %d | %s | %s | %s |\n",
+                label, at[n], boxes, rss[1], rss[n], anon[1], anon[n], anon[n] - anon[base],
+                count, median, p99, max
+        }' "$1"
+}
+
+echo "Soak: $clicks clicks, seed $seed ($(nproc) cores, Qt $(
+    dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null | cut -d+ -f1))"
+for a11y in off on; do
+    run "$a11y" >"$scratch/$a11y.txt"
+    echo "accessibility $a11y, heap (RssAnon) and RSS every 1000 clicks, KiB:"
+    awk '$1 == "mem" { printf "  %6d clicks  RSS %6d  RssAnon %6d\n", $2, $3, $4 }' "$scratch/$a11y.txt"
+done
+echo
+echo "| accessibility | clicks | boxes | RSS, KiB | heap (RssAnon), KiB | heap growth after 2000 clicks, KiB | display updates | median, ms | p99, ms | max, ms |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
+summary "$scratch/off.txt" off
+summary "$scratch/on.txt" on
