@@ -1,14 +1,15 @@
 /* A long session: N clicks on seeded random keys of the calculator, every
  * message box answered with Return, through XTest as a user clicks.
  *
- *   soak KEYS_FILE CLICKS SEED PROGRAM...
+ *   soak KEYS_FILE CLICKS SEED PROGRAM...     (SEED 0: the keys in turn)
  *
  * KEYS_FILE: one key a line, "label x y" (the key's centre in the window's
  * client area) and one line "display x y w h" (the main display's area).
  * Prints, every 1000 clicks, "mem CLICKS RSS_KIB RSSANON_KIB"; for each click
  * that changed the main display "lat MS", the time from the button's release
  * to the first DAMAGE in the display's area after which its pixels differ;
- * at the end "boxes N".
+ * at the end "boxes N" and "cpu_per_click MS", the program's CPU time (user
+ * and system) over the clicks.
  */
 #define _DEFAULT_SOURCE
 #include <X11/Xlib.h>
@@ -43,6 +44,24 @@ static void memory_of(pid_t pid, long* rss, long* anon)
         sscanf(line, "RssAnon: %ld", anon);
     }
     fclose(f);
+}
+
+/* CPU time the program has used, user and system, in ms. */
+static double cpu_ms_of(pid_t pid)
+{
+    char path[64], buffer[1024];
+    snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+    FILE* f = fopen(path, "r");
+    if (!f) return -1;
+    size_t n = fread(buffer, 1, sizeof buffer - 1, f);
+    fclose(f);
+    buffer[n] = 0;
+    const char* p = strrchr(buffer, ')'); /* the name may hold blanks */
+    unsigned long utime = 0, stime = 0;
+    if (!p || sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime,
+                     &stime) != 2)
+        return -1;
+    return (double)(utime + stime) * 1000.0 / (double)sysconf(_SC_CLK_TCK);
 }
 
 /* The display's pixels, as a flat copy. */
@@ -132,8 +151,11 @@ int main(int argc, char** argv)
     Damage damage = XDamageCreate(dpy, window, XDamageReportRawRectangles);
 
     long boxes = 0;
+    const double cpu_before = cpu_ms_of(pid);
     for (long i = 1; i <= clicks; ++i) {
-        const struct Key* key = &keys[rand_r(&seed) % (unsigned)key_count];
+        /* Seed 0: the keys in turn, as listed. */
+        const struct Key* key =
+            &keys[seed == 0 ? (i - 1) % key_count : rand_r(&seed) % (unsigned)key_count];
         size_t size = 0, after_size = 0;
         char* before = grab(dpy, window, dx, dy + menu, dw, dh, &size);
         XSync(dpy, False);
@@ -186,6 +208,7 @@ int main(int argc, char** argv)
         }
     }
     printf("boxes %ld\n", boxes);
+    printf("cpu_per_click %.3f\n", (cpu_ms_of(pid) - cpu_before) / (double)clicks);
     kill(pid, SIGTERM);
     waitpid(pid, NULL, 0);
     return 0;

@@ -12,6 +12,7 @@ root=$(pwd)
 clicks=${1:-20000}
 seed=${2:-$RANDOM}
 source scripts/ensure-deps.sh
+source bench/lib.sh
 hexcalc_ensure_packages "${HEXCALC_BUILD_PACKAGES[@]}" xvfb xauth dbus-daemon at-spi2-core \
     libx11-dev libxdamage-dev libxtst-dev python3
 
@@ -23,24 +24,7 @@ cmake --build "$build/bench" >/dev/null
 
 scratch=$(mktemp -d)
 trap 'stop_x; rm -rf "$scratch"' EXIT
-# The keys' centres and the main display's area, in logical pixels of the
-# client area, from the layout (design pixels at 0.8).
-python3 - window/tf_calculator.ui >"$scratch/keys" <<'PY'
-import sys, xml.etree.ElementTree as ET
-keys = {f"btN{i}" for i in range(16)} | {"btAdd", "btSubtract", "btMultiply", "btDiv", "btMod",
-        "btResult", "btClear", "btMS", "btMR", "btMC"}
-s = lambda v: round(int(v) * 0.8)
-for w in ET.parse(sys.argv[1]).iter("widget"):
-    r = w.find("property[@name='geometry']/rect")
-    if r is None:
-        continue
-    x, y, width, height = (r.find(k).text for k in ("x", "y", "width", "height"))
-    name = w.get("name")
-    if name in keys:
-        print(name, s(x) + s(width) // 2, s(y) + s(height) // 2)
-    elif name == "edDisplay":
-        print("display", s(x), s(y), s(width), s(height))
-PY
+key_places window/tf_calculator.ui >"$scratch/keys"
 
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache
 export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
@@ -69,12 +53,8 @@ run() {  # run off|on
 }
 
 summary() {  # summary FILE LABEL
-    local latencies
-    latencies=$(awk '$1 == "lat" { print $2 }' "$1" | sort -n)
-    read -r count median p99 max < <(awk '{ v[NR] = $1 } END {
-        m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        p = int(NR * 0.99); if (p < 1) p = 1
-        printf "%d %.2f %.2f %.2f\n", NR, m, v[p], v[NR] }' <<<"$latencies")
+    local count median p99 max
+    read -r count median p99 max < <(latency_stats "$1")
     awk -v label="$2" -v count="$count" -v median="$median" -v p99="$p99" -v max="$max" '
         $1 == "mem" { n++; rss[n] = $3; anon[n] = $4; at[n] = $2 }
         $1 == "boxes" { boxes = $2 }

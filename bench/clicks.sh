@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Click cost: CLICKS clicks (default 300) alternating 5 and Clear, on the
+# calculator and on a bare QLineEdit window with the same keys at the same
+# places (bench/bare_lineedit.cpp): click-to-display time, median, p99 and
+# max, and the program's CPU time per click. Not a test: numbers only.
+#   bench/clicks.sh [CLICKS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+clicks=${1:-300}
+source scripts/ensure-deps.sh
+source bench/lib.sh
+hexcalc_ensure_packages "${HEXCALC_BUILD_PACKAGES[@]}" xvfb xauth dbus-daemon libx11-dev \
+    libxdamage-dev libxtst-dev python3
+
+build=${HEXCALC_BENCH_BUILD:-$root/build-bench}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --target hexcalc >/dev/null
+cmake -S bench -B "$build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build/bench" >/dev/null
+
+scratch=$(mktemp -d)
+trap 'stop_x; rm -rf "$scratch"' EXIT
+key_places window/tf_calculator.ui | grep -E '^(btN5|btClear|display) ' >"$scratch/keys"
+export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+source packaging/checks/with-x.sh
+start_x
+
+echo "Click cost: $clicks clicks alternating 5 and Clear ($(nproc) cores, Qt $(
+    dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null | cut -d+ -f1))"
+echo "| program | display updates | median, ms | p99, ms | max, ms | CPU per click, ms |"
+echo "|---|---|---|---|---|---|"
+for program in hexcalc bare_lineedit; do
+    binary=$build/app/hexcalc
+    [ "$program" = hexcalc ] || binary=$build/bench/bare_lineedit
+    dbus-run-session -- "$build/bench/soak" "$scratch/keys" "$clicks" 0 "$binary" \
+        >"$scratch/$program.txt" 2>/dev/null
+    read -r count median p99 max < <(latency_stats "$scratch/$program.txt")
+    cpu=$(awk '$1 == "cpu_per_click" { print $2 }' "$scratch/$program.txt")
+    echo "| $program | $count | $median | $p99 | $max | $cpu |"
+done
