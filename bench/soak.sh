@@ -44,7 +44,7 @@ run() {  # run off|on
             (sleep 3
              a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus \
                  /org/a11y/bus org.a11y.Bus.GetAddress | tr -d " ")
-             apps=$(dbus-send --address="$a11y" --print-reply --dest=org.a11y.atspi.Registry \
+             apps=$(dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry \
                  /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren 2>&1 |
                  grep -c "object path" || true)
              echo "registered on the AT-SPI bus: $apps application(s)" >&2) &
