@@ -28,3 +28,14 @@ for w in ET.parse(sys.argv[1]).iter("widget"):
         print("display", s(x), s(y), s(width), s(height))
 PY
 }
+
+# build_bench: builds the calculator with the project's release flags and
+# the benchmarks' own programs into $build (build-bench unless
+# HEXCALC_BENCH_BUILD names another folder).
+build_bench() {
+    build=${HEXCALC_BENCH_BUILD:-$root/build-bench}
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$build" --target hexcalc >/dev/null
+    cmake -S bench -B "$build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build/bench" >/dev/null
+}

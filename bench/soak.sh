@@ -16,11 +16,7 @@ source bench/lib.sh
 hexcalc_ensure_packages "${HEXCALC_BUILD_PACKAGES[@]}" xvfb xauth dbus-daemon at-spi2-core \
     libx11-dev libxdamage-dev libxtst-dev python3
 
-build=$root/build-bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target hexcalc >/dev/null
-cmake -S bench -B "$build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build/bench" >/dev/null
+build_bench
 
 scratch=$(mktemp -d)
 trap 'stop_x; rm -rf "$scratch"' EXIT

@@ -9,14 +9,11 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 runs=${1:-30}
 source scripts/ensure-deps.sh
+source bench/lib.sh
 hexcalc_ensure_packages "${HEXCALC_BUILD_PACKAGES[@]}" xvfb xauth dbus-daemon libx11-dev \
     libxdamage-dev libxtst-dev
 
-build=$root/build-bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target hexcalc >/dev/null
-cmake -S bench -B "$build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build/bench" >/dev/null
+build_bench
 ours=$build/app/hexcalc
 bare=$build/bench/bare_window
 watch=$build/bench/xwatch
