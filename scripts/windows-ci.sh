@@ -15,7 +15,7 @@ step() { printf '== windows: %s (%d s)\n' "$1" $((SECONDS - started)); }
 source scripts/ensure-deps.sh
 step "packages"
 hexcalc_ensure_packages cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools \
-    g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth xdotool unzip
+    g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth xdotool xclip python3 unzip
 
 step "Qt for Windows"
 qt=$(scripts/build-qt-windows.sh | tail -n 1)
@@ -101,13 +101,13 @@ for needed in bin/hexcalc.exe bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
 done
 echo "the zip holds the program, Qt, its plugins, the runtime and the licences"
 
-step "the installed hexcalc.exe on the windows platform"
+step "the installed hexcalc.exe on the windows platform: F F + 1 =, File > Exit"
 # Only the folder itself: no WINEPATH, as on a machine without Qt.
 scratch=$(mktemp -d)
 unzip -q "$zip" -d "$scratch"
 unset WINEPATH
 start_wineserver
-packaging/checks/with-x.sh packaging/checks/exit-through-menu.sh \
+packaging/checks/with-x.sh packaging/checks/keys-and-exit.sh \
     wine "$(ls -d "$scratch"/hexcalc-*-win64)/bin/hexcalc.exe"
 rm -rf --one-file-system "$scratch"
 
