@@ -7,11 +7,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../bench/lib.sh"
 places=$(key_places "$here/../../window/tf_calculator.ui")
-"$@" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$(timeout 60 xdotool search --sync --name '^Hex Calculator$' | head -n 1) || true
-[ -n "$window" ] || { echo "no window \"Hex Calculator\" appeared"; exit 1; }
+source "$here/program-window.sh"
+start_program "$@"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menu=$((HEIGHT - 563))  # the client area is 563 logical pixels high
@@ -37,11 +34,4 @@ dec=$(read_display 30)   # the decimal line's middle
 printf 'displays: [%s] [%s] [%s]\n' "$main" "$hex" "$dec"
 [ "$main" = 0100 ] && [ "$hex" = "00FF + 0001 = 0100" ] && [ "$dec" = "255 + 1 = 256" ] ||
     { echo "F F + 1 = shows something else"; exit 1; }
-xdotool mousemove --window "$window" 12 8 click 1
-sleep 0.5
-xdotool mousemove --window "$window" 24 34 click 1
-status=0
-wait "$pid" || status=$?
-trap - EXIT
-echo "the keys gave the expected displays; the program ended with $status after File > Exit"
-exit "$status"
+exit_by_menu "the keys gave the expected displays"
