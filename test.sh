@@ -5,8 +5,8 @@
 # Further arguments go to ctest, e.g. ./test.sh -R codec
 set -euo pipefail
 cd "$(dirname "$0")"
-source scripts/ensure-deps.sh
-hexcalc_ensure_packages "${HEXCALC_BUILD_PACKAGES[@]}" "${HEXCALC_TEST_PACKAGES[@]}"
+source scripts/lib/packages.sh
+hexcalc_ensure_packages build test
 
 build_dir=build
 options=(-DHEXCALC_WERROR="${HEXCALC_WERROR:-OFF}")

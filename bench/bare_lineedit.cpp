@@ -1,29 +1,36 @@
 // The floor for a click that changes one line of text: a bare Qt window with
 // one read-only QLineEdit and the keys 5 and Clear at the calculator's
-// places (client area 266 x 563, no menu bar), 5 appending a digit up to
-// four and Clear emptying the line.
+// places (no menu bar, the same window size), 5 appending a digit up to four
+// and Clear emptying the line.
+//   bare_lineedit PLACES_FILE     (what tools/window_geometry prints)
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
+#include "places.h"
+
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    const QApplication application(argc, argv);
+    const QMap<QString, QRect> places = ReadPlaces(argc > 1 ? QString::fromLocal8Bit(argv[1]) : "");
+    if (!places.contains(QStringLiteral("window"))) {
+        qFatal("usage: bare_lineedit PLACES_FILE");
+    }
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare line edit"));
-    window.resize(266, 563);
+    window.resize(places.value(QStringLiteral("window")).size());
     auto* display = new QLineEdit(&window);
-    display->setGeometry(13, 77, 246, 25);
+    display->setGeometry(places.value(QStringLiteral("edDisplay")));
     display->setReadOnly(true);
     display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont font = display->font();
-    font.setPixelSize(14);  // the calculator's display: 17 design pixels at 0.8
+    font.setPixelSize(14);  // the calculator's display font, in logical pixels
     display->setFont(font);
     auto* five = new QPushButton(QStringLiteral("5"), &window);
-    five->setGeometry(70, 397, 40, 40);
+    five->setGeometry(places.value(QStringLiteral("btN5")));
     auto* clear = new QPushButton(QStringLiteral("Clear"), &window);
-    clear->setGeometry(198, 166, 60, 40);
+    clear->setGeometry(places.value(QStringLiteral("btClear")));
     QObject::connect(five, &QPushButton::clicked, [display] {
         if (display->text().size() < 4) {
             display->setText(display->text() + QLatin1Char('5'));

@@ -1,5 +1,6 @@
 // The floor: a Qt Widgets window with the calculator's controls and menu,
 // placed the same way, and no logic at all.
+//   bare_window PLACES_FILE     (what tools/window_geometry prints)
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -7,9 +8,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "places.h"
+
 int main(int argc, char* argv[])
 {
     const QApplication application(argc, argv);
+    const QMap<QString, QRect> places = ReadPlaces(argc > 1 ? QString::fromLocal8Bit(argv[1]) : "");
+    if (!places.contains(QStringLiteral("client"))) {
+        qFatal("usage: bare_window PLACES_FILE");
+    }
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare window"));
     QMenuBar* menu = window.menuBar();
@@ -22,24 +29,27 @@ int main(int argc, char* argv[])
 
     auto* central = new QWidget;
     window.setCentralWidget(central);
-    const QStringList keys = {"1", "2", "3", "4", "5", "6",     "7",  "8",  "9",
-                              "A", "B", "C", "D", "E", "F",     "0",  "MR", "MS",
-                              "=", "/", "×", "-", "+", "Clear", "MC", "%"};
-    for (int i = 0; i < keys.size(); ++i) {
-        auto* key = new QPushButton(keys[i], central);
-        key->setGeometry(13 + (i % 4) * 58, 166 + (i / 4) * 58, 40, 40);
+    const QRect client = places.value(QStringLiteral("client"));
+    for (auto place = places.begin(); place != places.end(); ++place) {
+        const QRect rect = place.value().translated(-client.topLeft());
+        QWidget* control = nullptr;
+        if (place.key().startsWith(QLatin1String("bt"))) {
+            control = new QPushButton(place.key().mid(2), central);
+        } else if (place.key().startsWith(QLatin1String("ed"))) {
+            auto* edit = new QLineEdit(central);
+            edit->setReadOnly(true);
+            control = edit;
+        } else if (place.key() == QLatin1String("cobSize")) {
+            auto* list = new QComboBox(central);
+            list->addItems({"Byte", "Word", "Double word", "Quad word"});
+            list->setCurrentIndex(1);
+            control = list;
+        }
+        if (control != nullptr) {
+            control->setGeometry(rect);
+        }
     }
-    for (int i = 0; i < 3; ++i) {
-        auto* edit = new QLineEdit(central);
-        edit->setReadOnly(true);
-        edit->setGeometry(13, 13 + i * 30, 246, 25);
-    }
-    auto* list = new QComboBox(central);
-    list->addItems({"Byte", "Word", "Double word", "Quad word"});
-    list->setCurrentIndex(1);
-    list->setGeometry(150, 115, 108, 26);
-
-    window.resize(266, 563 + menu->sizeHint().height());
+    window.resize(client.width(), client.height() + menu->sizeHint().height());
     window.show();
     return QApplication::exec();
 }

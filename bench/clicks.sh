@@ -8,21 +8,21 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 clicks=${1:-300}
-source scripts/ensure-deps.sh
+source scripts/lib/packages.sh
+source scripts/lib/x.sh
 source bench/lib.sh
-hexcalc_ensure_packages "${HEXCALC_BUILD_PACKAGES[@]}" xvfb xauth dbus-daemon libx11-dev \
-    libxdamage-dev libxtst-dev python3
+hexcalc_ensure_packages build bench
 
 build_bench
 
 scratch=$(mktemp -d)
 trap 'stop_x; rm -rf "$scratch"' EXIT
-key_places window/tf_calculator.ui | grep -E '^(btN5|btClear|display) ' >"$scratch/keys"
 export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-source packaging/checks/with-x.sh
 start_x
+bench_places "$scratch/places"
+soak_keys "$scratch/places" btN5 btClear >"$scratch/keys"
 
 echo "Click cost: $clicks clicks alternating 5 and Clear ($(nproc) cores, Qt $(
     dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null | cut -d+ -f1))"
@@ -30,8 +30,9 @@ echo "| program | display updates | median, ms | p99, ms | max, ms | CPU per cli
 echo "|---|---|---|---|---|---|"
 for program in hexcalc bare_lineedit; do
     binary=$build/app/hexcalc
-    [ "$program" = hexcalc ] || binary=$build/bench/bare_lineedit
-    dbus-run-session -- "$build/bench/soak" "$scratch/keys" "$clicks" 0 "$binary" \
+    arguments=()
+    [ "$program" = hexcalc ] || { binary=$build/bench/bare_lineedit; arguments=("$scratch/places"); }
+    dbus-run-session -- "$build/bench/soak" "$scratch/keys" "$clicks" 0 "$binary" "${arguments[@]}" \
         >"$scratch/$program.txt" 2>/dev/null
     read -r count median p99 max < <(latency_stats "$scratch/$program.txt")
     cpu=$(awk '$1 == "cpu_per_click" { print $2 }' "$scratch/$program.txt")

@@ -1,4 +1,39 @@
-# Sourced by the benchmarks that drive the calculator through bench/soak.
+# Sourced by the benchmarks: their build, the calculator's places, and the
+# latency figures.
+
+# build_bench: builds the calculator with the project's release flags, the
+# window geometry tool and the benchmarks' own programs into $build
+# (build-bench unless HEXCALC_BENCH_BUILD names another folder).
+build_bench() {
+    build=${HEXCALC_BENCH_BUILD:-$root/build-bench}
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$build" --target hexcalc window_geometry >/dev/null
+    cmake -S bench -B "$build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build/bench" >/dev/null
+}
+
+# bench_places FILE: where the calculator's controls are, on the current
+# display (tools/window_geometry's lines).
+bench_places() {
+    QT_QPA_PLATFORM=xcb "$build/tools/window_geometry" >"$1" 2>/dev/null
+    grep -q '^mFileExit ' "$1" || { echo "the window geometry tool gave no places" >&2; exit 1; }
+}
+
+# centre_of PLACES NAME: "X Y", the middle of NAME.
+centre_of() {
+    awk -v name="$2" '$1 == name { print $2 + int($4 / 2), $3 + int($5 / 2) }' "$1"
+}
+
+# soak_keys PLACES [NAME...]: bench/soak's key file: each key's centre
+# ("label x y"; all keys, or those named) and the main display's area.
+soak_keys() {
+    local places=$1
+    shift
+    awk -v names=" $* " '
+        $1 ~ /^bt/ && (names == "  " || index(names, " " $1 " ")) {
+            print $1, $2 + int($4 / 2), $3 + int($5 / 2) }
+        $1 == "edDisplay" { print "display", $2, $3, $4, $5 }' "$places"
+}
 
 # latency_stats FILE: "count median p99 max" of its "lat MS" lines.
 latency_stats() {
@@ -6,36 +41,4 @@ latency_stats() {
         m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
         p = int(NR * 0.99); if (p < 1) p = 1
         printf "%d %.2f %.2f %.2f\n", NR, m, v[p], v[NR] }'
-}
-
-# key_places UI_FILE: the keys' centres and the main display's area, in
-# logical pixels of the client area (design pixels at 0.8), as soak reads them.
-key_places() {
-    python3 - "$1" <<'PY'
-import sys, xml.etree.ElementTree as ET
-keys = {f"btN{i}" for i in range(16)} | {"btAdd", "btSubtract", "btMultiply", "btDiv", "btMod",
-        "btResult", "btClear", "btMS", "btMR", "btMC"}
-s = lambda v: round(int(v) * 0.8)
-for w in ET.parse(sys.argv[1]).iter("widget"):
-    r = w.find("property[@name='geometry']/rect")
-    if r is None:
-        continue
-    x, y, width, height = (r.find(k).text for k in ("x", "y", "width", "height"))
-    name = w.get("name")
-    if name in keys:
-        print(name, s(x) + s(width) // 2, s(y) + s(height) // 2)
-    elif name == "edDisplay":
-        print("display", s(x), s(y), s(width), s(height))
-PY
-}
-
-# build_bench: builds the calculator with the project's release flags and
-# the benchmarks' own programs into $build (build-bench unless
-# HEXCALC_BENCH_BUILD names another folder).
-build_bench() {
-    build=${HEXCALC_BENCH_BUILD:-$root/build-bench}
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-    cmake --build "$build" --target hexcalc >/dev/null
-    cmake -S bench -B "$build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$build/bench" >/dev/null
 }

@@ -3,8 +3,8 @@
  *
  *   soak KEYS_FILE CLICKS SEED PROGRAM...     (SEED 0: the keys in turn)
  *
- * KEYS_FILE: one key a line, "label x y" (the key's centre in the window's
- * client area) and one line "display x y w h" (the main display's area).
+ * KEYS_FILE: one key a line, "label x y" (the key's centre in the window)
+ * and one line "display x y w h" (the main display's area in the window).
  * Prints, every 1000 clicks, "mem CLICKS RSS_KIB RSSANON_KIB"; for each click
  * that changed the main display "lat MS", the time from the button's release
  * to the first DAMAGE in the display's area after which its pixels differ;
@@ -143,11 +143,6 @@ int main(int argc, char** argv)
         return 1;
     }
     usleep(1000 * 1000);  /* let it settle */
-    /* The client area starts below the menu bar: the window's height less
-     * the client's 563 logical pixels. */
-    XWindowAttributes attributes;
-    XGetWindowAttributes(dpy, window, &attributes);
-    const int menu = attributes.height - 563;
     Damage damage = XDamageCreate(dpy, window, XDamageReportRawRectangles);
 
     long boxes = 0;
@@ -157,7 +152,7 @@ int main(int argc, char** argv)
         const struct Key* key =
             &keys[seed == 0 ? (i - 1) % key_count : rand_r(&seed) % (unsigned)key_count];
         size_t size = 0, after_size = 0;
-        char* before = grab(dpy, window, dx, dy + menu, dw, dh, &size);
+        char* before = grab(dpy, window, dx, dy, dw, dh, &size);
         XSync(dpy, False);
         XEvent ev;
         while (XPending(dpy)) XNextEvent(dpy, &ev); /* drop old damage */
@@ -165,7 +160,7 @@ int main(int argc, char** argv)
 
         int rx, ry;
         Window child;
-        XTranslateCoordinates(dpy, window, root, key->x, key->y + menu, &rx, &ry, &child);
+        XTranslateCoordinates(dpy, window, root, key->x, key->y, &rx, &ry, &child);
         XTestFakeMotionEvent(dpy, -1, rx, ry, 0);
         XTestFakeButtonEvent(dpy, 1, True, 0);
         XTestFakeButtonEvent(dpy, 1, False, 0);
@@ -188,7 +183,7 @@ int main(int argc, char** argv)
             } else if (ev.type == damage_event + XDamageNotify) {
                 XDamageNotifyEvent* n = (XDamageNotifyEvent*)&ev;
                 const XRectangle* r = &n->area;
-                const int top = dy + menu;
+                const int top = dy;
                 if (r->x < dx + dw && r->x + r->width > dx && r->y < top + dh &&
                     r->y + r->height > top) {
                     char* after = grab(dpy, window, dx, top, dw, dh, &after_size);

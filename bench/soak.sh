@@ -11,23 +11,23 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 clicks=${1:-20000}
 seed=${2:-$RANDOM}
-source scripts/ensure-deps.sh
+source scripts/lib/packages.sh
+source scripts/lib/x.sh
 source bench/lib.sh
-hexcalc_ensure_packages "${HEXCALC_BUILD_PACKAGES[@]}" xvfb xauth dbus-daemon at-spi2-core \
-    libx11-dev libxdamage-dev libxtst-dev python3
+hexcalc_ensure_packages build bench
 
 build_bench
 
 scratch=$(mktemp -d)
 trap 'stop_x; rm -rf "$scratch"' EXIT
-key_places window/tf_calculator.ui >"$scratch/keys"
 
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache
 export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-source packaging/checks/with-x.sh
 start_x
+bench_places "$scratch/places"
+soak_keys "$scratch/places" >"$scratch/keys"
 export soak=$build/bench/soak keys=$scratch/keys clicks seed ours=$build/app/hexcalc
 
 run() {  # run off|on

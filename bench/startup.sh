@@ -8,10 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 runs=${1:-30}
-source scripts/ensure-deps.sh
+source scripts/lib/packages.sh
+source scripts/lib/x.sh
 source bench/lib.sh
-hexcalc_ensure_packages "${HEXCALC_BUILD_PACKAGES[@]}" xvfb xauth dbus-daemon libx11-dev \
-    libxdamage-dev libxtst-dev
+hexcalc_ensure_packages build bench
 
 build_bench
 ours=$build/app/hexcalc
@@ -20,16 +20,14 @@ watch=$build/bench/xwatch
 
 # A clean session: own display, no window manager, fresh home and XDG dirs.
 scratch=$(mktemp -d)
-trap 'kill "${xvfb_pid:-0}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'stop_x; rm -rf "$scratch"' EXIT
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache
 export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+start_x
+places=$scratch/places
+bench_places "$places"
 
 # Idle page cache is evicted within seconds here: read what a launch reads
 # right before it, or the first launch would measure the disk.
@@ -43,9 +41,9 @@ mapfile -t bare_files < <(files_of "$bare")
 
 results=$scratch/results
 : >"$results"
-# File is the menu bar's first entry, Exit the first item of its menu.
-close_ours=menu:12,8,24,34
-export runs ours bare watch close_ours results
+# File > Exit, clicked.
+close_ours=menu:$(centre_of "$places" mFile | tr ' ' ,),$(centre_of "$places" mFileExit | tr ' ' ,)
+export runs ours bare watch close_ours results places
 export ours_list=$scratch/ours.files bare_list=$scratch/bare.files
 printf '%s\n' "${ours_files[@]}" >"$ours_list"
 printf '%s\n' "${bare_files[@]}" >"$bare_list"
@@ -55,7 +53,7 @@ dbus-run-session -- bash -c '
         xargs -d "\n" cat <"$ours_list" >/dev/null
         echo "ours $("$watch" "$close_ours" "$ours")" >>"$results"
         xargs -d "\n" cat <"$bare_list" >/dev/null
-        echo "bare $("$watch" delete "$bare")" >>"$results"
+        echo "bare $("$watch" delete "$bare" "$places")" >>"$results"
     done' 2>/dev/null
 
 if awk '$6 != 0 {bad=1} END {exit !bad}' "$results"; then

@@ -4,16 +4,8 @@
 #include <limits>
 
 // 64-bit add, subtract and multiply that report overflow and never overflow
-// themselves: out receives the result wrapped modulo 2^64 either way.
-// GCC and Clang have builtins for it; elsewhere (MSVC), or with
-// HEXCALC_PORTABLE_ARITHMETIC, explicit comparisons do the same job.
-
-#if !defined(HEXCALC_PORTABLE_ARITHMETIC) && defined(__has_builtin)
-#if __has_builtin(__builtin_add_overflow) && __has_builtin(__builtin_sub_overflow) && \
-    __has_builtin(__builtin_mul_overflow)
-#define HEXCALC_CHECKED_BUILTINS 1
-#endif
-#endif
+// themselves: out receives the result wrapped modulo 2^64 either way. Plain
+// comparisons, so every compiler gives the same answers.
 
 namespace checked {
 
@@ -25,33 +17,22 @@ constexpr int64_t Wrap(uint64_t bits)
 
 constexpr bool Add(int64_t a, int64_t b, int64_t& out)
 {
-#ifdef HEXCALC_CHECKED_BUILTINS
-    return __builtin_add_overflow(a, b, &out);
-#else
     constexpr int64_t max = std::numeric_limits<int64_t>::max();
     constexpr int64_t min = std::numeric_limits<int64_t>::min();
     out = Wrap(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
     return (b > 0 && a > max - b) || (b < 0 && a < min - b);
-#endif
 }
 
 constexpr bool Subtract(int64_t a, int64_t b, int64_t& out)
 {
-#ifdef HEXCALC_CHECKED_BUILTINS
-    return __builtin_sub_overflow(a, b, &out);
-#else
     constexpr int64_t max = std::numeric_limits<int64_t>::max();
     constexpr int64_t min = std::numeric_limits<int64_t>::min();
     out = Wrap(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
     return (b < 0 && a > max + b) || (b > 0 && a < min + b);
-#endif
 }
 
 constexpr bool Multiply(int64_t a, int64_t b, int64_t& out)
 {
-#ifdef HEXCALC_CHECKED_BUILTINS
-    return __builtin_mul_overflow(a, b, &out);
-#else
     constexpr int64_t max = std::numeric_limits<int64_t>::max();
     constexpr int64_t min = std::numeric_limits<int64_t>::min();
     out = Wrap(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
@@ -62,7 +43,6 @@ constexpr bool Multiply(int64_t a, int64_t b, int64_t& out)
         return b > 0 ? a > max / b : b < min / a;
     }
     return b > 0 ? a < min / b : b < max / a;
-#endif
 }
 
 }  // namespace checked

@@ -1,27 +1,20 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot-windows.png: the Windows build under Wine, in a Wine
-# virtual desktop on Xvfb, after 1 2 + 3 × 2 =. Run after
-# scripts/windows-ci.sh (it uses that run's installed folder and prefix).
+# Makes docs/screenshot-windows.png: the Windows build under Wine on Xvfb,
+# after 1 2 + 3 × 2 =, cropped to the window. Run after .ci/windows.sh (it
+# uses that run's installed folder, prefix and places).
 #   scripts/readme-screenshot-windows.sh [BUILD_DIR]   (default build-windows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build-windows}")
-export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-source packaging/checks/with-x.sh
-trap 'wineserver -k 2>/dev/null || true; stop_x' EXIT
+source scripts/lib/packages.sh
+source scripts/lib/x.sh
+source scripts/lib/wine.sh
+source scripts/lib/window.sh
+hexcalc_ensure_packages screenshots
+wine_environment "$build"
+export HEXCALC_PLACES_FILE=$build/places-windows.txt
+trap 'end_program; stop_wineserver; stop_x' EXIT
 start_x
-wineserver -k 2>/dev/null || true
-wineserver -p >/dev/null 2>&1 &
-wine explorer /desktop=shot,700x700 "$build/dist/bin/hexcalc.exe" >/dev/null 2>&1 &
-sleep 6
-# The keys' centres on the desktop: the window sits at its design position,
-# inside Wine's own frame.
-for key in "396 582" "453 582" "591 582" "511 582" "591 467" "453 582" "591 639"; do
-    read -r x y <<<"$key"
-    xdotool mousemove "$x" "$y" click 1
-    sleep 0.3
-done
-xdotool mousemove 690 690
-sleep 0.5
-import -window root -crop 273x612+360+63 +repage docs/screenshot-windows.png
-echo "wrote docs/screenshot-windows.png"
+start_wineserver
+source scripts/lib/screenshot.sh
+shoot "wine $build/dist/bin/hexcalc.exe" docs/screenshot-windows.png

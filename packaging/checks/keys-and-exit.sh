@@ -1,37 +1,31 @@
 #!/usr/bin/env bash
-# Inside an X display: starts the program (any command), clicks F F + 1 =
-# on its keys, reads its three displays back through the clipboard (each
-# selected and copied as a user would), checks them, then ends the program
-# through File > Exit and returns its exit code.
+# keys-and-exit.sh COMMAND...: inside an X display, starts the installed
+# program (any command), clicks F F + 1 = on its keys, reads its three
+# displays back through the clipboard (each selected and copied as a user
+# would), checks them, then ends the program through File > Exit and
+# returns its exit code. The window's places: see scripts/lib/window.sh.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../bench/lib.sh"
-places=$(key_places "$here/../../window/tf_calculator.ui")
-source "$here/program-window.sh"
+source "$(dirname "$0")/../../scripts/lib/window.sh"
 start_program "$@"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-menu=$((HEIGHT - 563))  # the client area is 563 logical pixels high
-at() { awk -v name="$1" '$1 == name { print $2, $3 }' <<<"$places"; }
 for key in btN15 btN15 btAdd btN1 btResult; do
-    read -r x y < <(at "$key")
-    xdotool mousemove --window "$window" "$x" $((y + menu)) click 1
-    sleep 0.2
+    click "$key"
 done
-# Where each display is, from the layout: (x, y) of its middle.
-read_display() {  # read_display Y_IN_DESIGN_PIXELS
-    local x=136 y=$(( $1 * 4 / 5 + menu ))
-    xdotool mousemove --window "$window" "$x" "$y" click 1
-    sleep 0.2
+
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
+# read_display NAME EXPECTED: selects and copies the display's text, and
+# waits for the clipboard to hold what is expected (or gives up after 10 s).
+shown=()
+read_display() {
+    click "$1"
     xdotool key ctrl+a ctrl+c
-    sleep 0.3
-    timeout 5 xclip -o -selection clipboard
+    holds() { [ "$(clipboard)" = "$2" ]; }
+    wait_until 10 "$1 showing \"$2\"" holds "$1" "$2" || true
+    shown+=("$(clipboard)")
 }
-read -r _ dy _ dh < <(awk '$1 == "display" { print $2, $3, $4, $5 }' <<<"$places")
-main=$(read_display $(( (dy + dh / 2) * 5 / 4 )))
-hex=$(read_display 64)   # the hexadecimal line's middle, design pixels
-dec=$(read_display 30)   # the decimal line's middle
-printf 'displays: [%s] [%s] [%s]\n' "$main" "$hex" "$dec"
-[ "$main" = 0100 ] && [ "$hex" = "00FF + 0001 = 0100" ] && [ "$dec" = "255 + 1 = 256" ] ||
+read_display edDisplay 0100
+read_display edDisplayHex "00FF + 0001 = 0100"
+read_display edDisplayDec "255 + 1 = 256"
+printf 'displays: [%s] [%s] [%s]\n' "${shown[@]}"
+[ "${shown[*]}" = "0100 00FF + 0001 = 0100 255 + 1 = 256" ] ||
     { echo "F F + 1 = shows something else"; exit 1; }
 exit_by_menu "the keys gave the expected displays"

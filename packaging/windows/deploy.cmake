@@ -1,6 +1,11 @@
 # What a cross-built hexcalc.exe needs beside it to run as it is: Qt's DLLs
 # and plugins, the MinGW runtime, and a licence entry for each of them.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
+#
+# A list kept by hand, because neither helper serves this cross build: Qt's
+# deployment script runs windeployqt, which a Linux Qt does not have, and
+# CMake's runtime-dependency sets (windows+pe through objdump) look for the
+# DLL names lowercased, so that Qt6Core.dll is never found on a file system
+# that tells case apart.
 get_target_property(_qtcore_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 if(NOT _qtcore_dll)
     get_target_property(_qtcore_dll Qt6::Core IMPORTED_LOCATION)

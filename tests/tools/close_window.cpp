@@ -1,6 +1,6 @@
-// close_window TITLE: waits up to 20 s for a top-level window of that title,
-// then asks it to close as a window manager's close box does (a
-// WM_DELETE_WINDOW client message). Exits 1 when no such window appears.
+// close_window TITLE: waits up to 20 s for a window of that title to be
+// shown, then asks it to close as a window manager's close box does (a
+// WM_DELETE_WINDOW client message). Exits 1 when no such window is shown.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -11,13 +11,22 @@
 
 namespace {
 
+bool Viewable(Display* display, Window window)
+{
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) != 0 &&
+           attributes.map_state == IsViewable;
+}
+
+// A shown window of that title: once it is viewable, the program has set
+// its protocols and answers the message.
 Window FindByTitle(Display* display, Window parent, const char* title)
 {
     char* name = nullptr;
     if (XFetchName(display, parent, &name) != 0 && name != nullptr) {
         const bool match = std::strcmp(name, title) == 0;
         XFree(name);
-        if (match) {
+        if (match && Viewable(display, parent)) {
             return parent;
         }
     }
@@ -59,7 +68,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "close_window: no window \"%s\"\n", argv[1]);
         return 1;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // let it finish starting
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Builds Qt's base module for 64-bit Windows (MinGW-w64) from Debian's own
 # source package, at exactly the host's Qt version, and installs it into a
-# version-stamped folder. Does nothing when that folder holds a complete build.
+# folder stamped with that version and this script's own hash, so that a
+# changed script builds anew. Does nothing when that folder holds a complete
+# build; unpacks PREFIX.tar when only that is there (a copy handed in from
+# another system's cache); packs PREFIX.tar after building, for such copies.
 #
-#   scripts/build-qt-windows.sh [PREFIX]
-#     PREFIX defaults to /var/cache/hexcalc/qt-<version>-mingw64
-#     prints the prefix on its last line
+#   .ci/build-qt-windows.sh      prints the prefix on its last line
 #
-# Needs (Debian): dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev
-# qt6-base-dev-tools cmake ninja-build. Leaves the host's apt configuration alone.
+# Needs the Windows group of scripts/lib/packages.sh. Leaves the host's apt
+# configuration alone.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 toolchain=$here/../cmake/mingw-w64-x86_64.cmake
+cache=/var/cache/hexcalc
 
 step_start=$SECONDS
 step() {
@@ -20,10 +22,15 @@ step() {
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) ||
     { echo "qt6-base-dev is not installed: the host's Qt gives the version to build" >&2; exit 1; }
-upstream=${version%%+*}
-prefix=${1:-/var/cache/hexcalc/qt-${version}-mingw64}
+script_hash=$(sha256sum "$here/build-qt-windows.sh" | cut -c1-12)
+prefix=$cache/qt-${version}-mingw64-$script_hash
 stamp=$prefix/.hexcalc-complete
 
+if [ ! -f "$stamp" ] && [ -f "$prefix.tar" ]; then
+    step "unpacking $prefix.tar"
+    rm -rf --one-file-system "$prefix"
+    tar -C "$cache" -xf "$prefix.tar"
+fi
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
     step "reusing the build in $prefix"
     echo "$prefix"
@@ -91,5 +98,10 @@ cp "$here/build-qt-windows.sh" "$prefix/hexcalc-build/"
 cp -r "$work/src/LICENSES" "$prefix/hexcalc-build/LICENSES"
 cp "$work/src/debian/copyright" "$prefix/hexcalc-build/debian-copyright"
 echo "$version" >"$stamp"
+# Older builds (another version or another script) are stale.
+find "$cache" -maxdepth 1 -name 'qt-*-mingw64-*' ! -name "$(basename "$prefix")" \
+    ! -name "$(basename "$prefix").tar" -exec rm -rf --one-file-system {} +
+tar -C "$cache" -cf "$prefix.tar.partial" "$(basename "$prefix")"
+mv "$prefix.tar.partial" "$prefix.tar"
 step "done"
 echo "$prefix"

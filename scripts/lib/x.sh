@@ -1,26 +1,26 @@
 #!/usr/bin/env bash
-# with-x.sh COMMAND...: runs COMMAND on an X server of its own (Xvfb), on a
-# display number the server picks itself, so that checks running side by
+# The X server of the tests, checks, benchmarks and screenshots: an Xvfb of
+# its own, on a display number the server picks itself, so that runs side by
 # side (or in other systems on the same machine) never share one.
-# Sourced, it only defines start_x and stop_x.
+#   sourced:  start_x [WIDTHxHEIGHT]  (default 1024x768) sets DISPLAY; stop_x
+#   run:      scripts/lib/x.sh COMMAND...  runs COMMAND on a server of its own
 
 # Each server claims its display number by its abstract socket, which is
 # unique on the machine, also across chroots; so keep that socket on.
 x_pid=
 start_x() {
-    local fd_file
+    local size=${1:-1024x768} fd_file
     fd_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 800x700x24 -nolisten tcp 3>"$fd_file" >"$fd_file.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fd_file" >"$fd_file.log" 2>&1 &
     x_pid=$!
-    local tries=0
+    local deadline=$((SECONDS + 10))
     until grep -q '^[0-9]' "$fd_file" 2>/dev/null; do
-        if ! kill -0 "$x_pid" 2>/dev/null || [ $tries -ge 100 ]; then
-            echo "Xvfb gave no display:" >&2
+        if ! kill -0 "$x_pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
+            echo "Xvfb gave no display within 10 s:" >&2
             cat "$fd_file.log" >&2
             return 1
         fi
         sleep 0.1
-        tries=$((tries + 1))
     done
     DISPLAY=:$(head -n 1 "$fd_file")
     export DISPLAY

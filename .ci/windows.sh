@@ -1,78 +1,69 @@
 #!/usr/bin/env bash
 # The Windows build, made and tried here: Qt for Windows from Debian's source
 # (cached), the calculator and every test cross-built with warnings as
-# errors, the suite under Wine, the installed hexcalc.exe started and ended
-# through File > Exit under Wine, and the portable zip.
-#   scripts/windows-ci.sh [BUILD_DIR]     (default build-windows)
-# Needs root only to install the packages.
+# errors, the suite under Wine, the GUI tests again on the windows platform,
+# the portable zip and the installer, each started, clicked and ended.
+#   .ci/windows.sh [BUILD_DIR]     (default build-windows)
+# Needs root: it installs its packages and keeps Qt in /var/cache/hexcalc.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 project=$(pwd)
 build=$(mkdir -p "${1:-build-windows}" && realpath "${1:-build-windows}")
 started=$SECONDS
 step() { printf '== windows: %s (%d s)\n' "$1" $((SECONDS - started)); }
+source scripts/lib/packages.sh
+source scripts/lib/x.sh
+source scripts/lib/wine.sh
 
-source scripts/ensure-deps.sh
 step "packages"
-hexcalc_ensure_packages cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools \
-    g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth xdotool xclip python3 unzip
+hexcalc_ensure_packages windows
 
 step "Qt for Windows"
-qt=$(scripts/build-qt-windows.sh | tail -n 1)
+qt=$(.ci/build-qt-windows.sh | tail -n 1)
 
 step "cross build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$project/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$project/cmake/wine-run.sh" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$project/scripts/wine-run.sh" \
     -DCMAKE_INSTALL_PREFIX="$build/dist" -DHEXCALC_WERROR=ON >"$build/configure.log" 2>&1 ||
     { cat "$build/configure.log"; exit 1; }
 cmake --build "$build"
 
-# A fresh Wine prefix of this run's own; nothing is downloaded for it.
-export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-rm -rf --one-file-system "$WINEPREFIX"
-gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-export WINEPATH="Z:$qt/bin;Z:$gcc_dir;Z:/usr/x86_64-w64-mingw32/lib"
-wine_pids=()
-cleanup() {
-    wineserver -k 2>/dev/null || true
-    for pid in "${wine_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-}
+wine_environment "$build" "$qt"
+cleanup() { stop_wineserver; stop_x; }
 trap cleanup EXIT
-# The server first, its output away from CTest's pipes, or the run hangs.
-# Started anew for each X server: Wine's desktop process stays on the
-# display it first met.
-start_wineserver() {
-    wineserver -k 2>/dev/null || true
-    wineserver -p >/dev/null 2>&1 &
-    wine_pids+=($!)
-}
 step "Wine prefix"
-start_wineserver
-wineboot -i >/dev/null 2>&1
+wine_new_prefix
 
 step "the suite under Wine (offscreen)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
 step "the GUI tests on the windows platform, in a Wine virtual desktop"
-# That mode loses the exit code: each test's own totals must show no failure
-# and no skip, and as many passes as on offscreen, so that a crash cannot pass.
-# (The heap test reads glibc's allocator and is skipped on Windows.)
-source packaging/checks/with-x.sh
+# Those labelled gui, less the glibc-only one. That mode loses the exit code:
+# each test's own totals must show no failure and no skip, and as many passes
+# as on offscreen, so that a crash cannot pass.
 start_x
 start_wineserver
 results=$build/windows-platform
 rm -rf --one-file-system "$results"
 mkdir -p "$results"
 totals() { grep -E '^Totals: ' "$1" 2>/dev/null | tail -n 1; }
-for test in test_window_layout test_window_commands test_window_lifetime test_window_random \
-    test_accessibility test_message_boxes test_startup; do
-    exe=$build/tests/$test.exe
-    QT_QPA_PLATFORM=offscreen timeout 120 cmake/wine-run.sh "$exe" \
+mapfile -t gui_tests < <(ctest --test-dir "$build" -L gui -LE glibc --show-only=json-v1 |
+    python3 -c '
+import json, sys
+for test in json.load(sys.stdin)["tests"]:
+    env = [p["value"] for p in test.get("properties", []) if p["name"] == "ENVIRONMENT"]
+    env = [e for e in (env[0] if env else []) if not e.startswith("QT_QPA_PLATFORM=")]
+    print("\t".join([test["name"], test["command"][1], " ".join(env)]))')
+[ ${#gui_tests[@]} -gt 0 ] || { echo "no test is labelled gui"; exit 1; }
+for entry in "${gui_tests[@]}"; do
+    IFS=$'\t' read -r test exe test_env <<<"$entry"
+    read -ra test_env <<<"$test_env"
+    env "${test_env[@]}" QT_QPA_PLATFORM=offscreen timeout 120 scripts/wine-run.sh "$exe" \
         -o "Z:$results/$test.offscreen.txt,txt" >/dev/null 2>&1 || true
-    timeout 120 env WINEDEBUG=-all wine explorer /desktop=hexcalc,1024x768 "$exe" \
-        -o "Z:$results/$test.windows.txt,txt" >/dev/null 2>&1 || true
+    env "${test_env[@]}" timeout 120 scripts/wine-run.sh explorer /desktop=hexcalc,1024x768 \
+        "$exe" -o "Z:$results/$test.windows.txt,txt" >/dev/null 2>&1 || true
     offscreen=$(totals "$results/$test.offscreen.txt")
     windows=$(totals "$results/$test.windows.txt")
     printf '%-24s offscreen: %s\n%-24s windows:   %s\n' "$test" "${offscreen:-no totals}" "" \
@@ -84,8 +75,15 @@ for test in test_window_layout test_window_commands test_window_lifetime test_wi
         exit 1
     fi
 done
+
+step "where the window's controls are, on the windows platform"
+export HEXCALC_PLACES_FILE=$build/places-windows.txt
+start_wineserver
+QT_QPA_PLATFORM=windows scripts/wine-run.sh "$build/bin/window_geometry.exe" \
+    >"$HEXCALC_PLACES_FILE" 2>/dev/null
+grep -q '^mFileExit ' "$HEXCALC_PLACES_FILE" ||
+    { echo "window_geometry.exe gave no places"; exit 1; }
 stop_x
-unset DISPLAY
 
 step "install and portable zip"
 rm -rf --one-file-system "$build/dist"
@@ -106,9 +104,9 @@ step "the installed hexcalc.exe on the windows platform: F F + 1 =, File > Exit"
 scratch=$(mktemp -d)
 unzip -q "$zip" -d "$scratch"
 unset WINEPATH
+start_x
 start_wineserver
-packaging/checks/with-x.sh packaging/checks/keys-and-exit.sh \
-    wine "$(ls -d "$scratch"/hexcalc-*-win64)/bin/hexcalc.exe"
+packaging/checks/keys-and-exit.sh wine "$(ls -d "$scratch"/hexcalc-*-win64)/bin/hexcalc.exe"
 rm -rf --one-file-system "$scratch"
 
 step "the installer under Wine: silent install, start, exit, uninstall"
@@ -121,14 +119,13 @@ registered() {  # the installer is 32-bit: its key may sit in the 32-bit view
         wine reg query "HKLM\\Software\\Wow6432Node\\$uninstall_key" >/dev/null 2>&1
 }
 start_menu_links() { find "$drive_c" -name 'Hex Calculator.lnk' 2>/dev/null; }
-start_x
-start_wineserver
 wine "$installer" /S '/D=C:\HexCalculator'
 [ -f "$target/bin/hexcalc.exe" ] || { echo "the installer put no bin\\hexcalc.exe"; exit 1; }
 [ -n "$(start_menu_links)" ] || { echo "no Start-menu entry"; exit 1; }
 registered || { echo "no Uninstall registry key"; exit 1; }
-echo "installed: $(find "$target" -type f | wc -l) files, Start-menu entry, Uninstall key"
-packaging/checks/exit-through-menu.sh wine "$target/bin/hexcalc.exe"
+mapfile -t files < <(find "$target" -type f ! -name Uninstall.exe)
+echo "installed: ${#files[@]} files, Start-menu entry, Uninstall key"
+scripts/exit-through-menu.sh wine "$target/bin/hexcalc.exe"
 # _?= runs the uninstaller in place, so that it can be waited for; it then
 # leaves only itself behind.
 wine "$target/Uninstall.exe" /S '_?=C:\HexCalculator'
@@ -139,5 +136,4 @@ rm -rf --one-file-system "$target"  # empty folders at most
 [ -z "$(start_menu_links)" ] || { echo "the Start-menu entry is still there"; exit 1; }
 ! registered || { echo "the Uninstall registry key is still there"; exit 1; }
 echo "uninstalled: no file, no Start-menu entry, no registry key left"
-stop_x
 step "done"

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Runs a script inside a fresh minimal Debian system, then removes the system.
 #
-#   debian-system.sh RELEASE NAME TREE_TAR SCRIPT [ARGS...]
+#   system.sh RELEASE NAME TREE_TAR SCRIPT [ARGS...]
 #
 # RELEASE  a Debian code name (bookworm, trixie)
 # NAME     a label for the run's folder and its log lines
-# TREE_TAR a tar of the project, unpacked to /src in the system ("-": none)
-# SCRIPT   a file of this folder, run as root inside the system with ARGS;
-#          the whole folder is at /checks, and /out is copied back to
+# TREE_TAR a tar of the project, unpacked to /src in the system
+# SCRIPT   a file of this folder, run as root inside the system (from the
+#          tree's copy, /src/.ci/fresh) with ARGS; /out is copied back to
 #          $HEXCALC_FRESH_OUT/NAME when the run ends
+# Handed in as copies, never as mounts: the files named in
+# HEXCALC_FRESH_CACHE_IN into the system's /var/cache/hexcalc, those in
+# HEXCALC_FRESH_FILES_IN into its /in (both lists space-separated).
 #
 # The base is `debootstrap --variant=minbase` from the archive of the host's
 # apt sources, cached as a tarball in /var/cache/hexcalc (one a release and
@@ -19,15 +22,14 @@ set -euo pipefail
 
 release=$1 name=$2 tree=$3 script=$4
 shift 4
-checks=$(cd "$(dirname "$0")" && pwd)
 cache=${HEXCALC_FRESH_CACHE:-/var/cache/hexcalc}
 out_root=${HEXCALC_FRESH_OUT:-$PWD/fresh-systems}
-limit=${HEXCALC_FRESH_TIMEOUT:-3600}
+limit=${HEXCALC_FRESH_TIMEOUT:-5000}
 
 started=$SECONDS
 step() { printf '[%s] %s (%d s)\n' "$name" "$1" $((SECONDS - started)); }
 
-[ "$(id -u)" -eq 0 ] || { echo "debian-system.sh: needs root (debootstrap, chroot)" >&2; exit 1; }
+[ "$(id -u)" -eq 0 ] || { echo "system.sh: needs root (debootstrap, chroot)" >&2; exit 1; }
 
 parent=$(mktemp -d "${TMPDIR:-/var/tmp}/hexcalc-$name.XXXXXX")
 root=$parent/root
@@ -107,9 +109,10 @@ printf '127.0.0.1 localhost\n127.0.1.1 %s\n' "$(hostname)" >"$root/etc/hosts"
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 
-mkdir -p "$root/checks" "$root/out" "$root/src"
-cp -a "$checks/." "$root/checks/"
-[ "$tree" = - ] || tar -C "$root/src" -xf "$tree"
+mkdir -p "$root/out" "$root/in" "$root/src" "$root/var/cache/hexcalc"
+tar -C "$root/src" -xf "$tree"
+for file in ${HEXCALC_FRESH_CACHE_IN:-}; do cp "$file" "$root/var/cache/hexcalc/"; done
+for file in ${HEXCALC_FRESH_FILES_IN:-}; do cp "$file" "$root/in/"; done
 
 # --- the run ---
 
@@ -138,7 +141,7 @@ exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbi
 set +e
 timeout --kill-after=30 "$limit" \
     unshare --mount --pid --fork --kill-child --propagation private \
-    bash -c "$inner" inner "$root" "/checks/$script" "$@" </dev/null 2>&1 |
+    bash -c "$inner" inner "$root" "/src/.ci/fresh/$script" "$@" </dev/null 2>&1 |
     sed -u "s/^/[$name] /"
 status=${PIPESTATUS[0]}
 set -e

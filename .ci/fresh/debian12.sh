@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Inside a fresh Debian 12 (run by system.sh), the README's commands exactly
+# as it writes them, and CI's stages:
+#   1. the quick start as a user without sudo, who must be given the install
+#      command (with sudo and with su -c) rather than a prompt;
+#   2. every CI stage as root, the Windows build included: they install what
+#      they need themselves;
+#   3. the quick start's ./run.sh as that user;
+#   4. the Install steps as that user, given sudo, down to the purge, which
+#      must leave nothing behind.
+# Leaves in /out the .deb and the window geometry tool (for the clean Debian
+# 13), and Qt for Windows as a tarball if this system had to build it.
+set -euo pipefail
+source /src/.ci/fresh/lib.sh
+source /src/scripts/lib/purge.sh
+quick_start_commands
+mapfile -t install < <(readme_block /src/README.md '## Install')
+printf 'install: %s\n' "${install[@]}"
+
+useradd --create-home --shell /bin/bash user
+cp -a /src /home/user/src
+chown -R user:user /home/user/src
+
+step "quick start as a user without sudo: the install command, and no prompt"
+status=0
+as_user user ./test.sh >/tmp/nosudo.log 2>&1 || status=$?
+cat /tmp/nosudo.log
+[ $status -ne 0 ] || { echo "./test.sh passed without its dependencies"; exit 1; }
+grep -q "sudo sh -c 'apt-get update && .*apt-get install -y " /tmp/nosudo.log ||
+    { echo "no sudo form of the install command"; exit 1; }
+grep -q "su -c 'apt-get update && .*apt-get install -y " /tmp/nosudo.log ||
+    { echo "no su -c form of the install command"; exit 1; }
+
+cached_before=$(ls /var/cache/hexcalc)
+step "CI's stages as root, the Windows build included"
+status=0
+ci_stages windows || status=$?
+# Qt for Windows, when built here, goes back to the host even if a later
+# stage failed: it is the run's costliest part.
+mkdir -p /out/cache
+for file in /var/cache/hexcalc/qt-*-mingw64-*.tar; do
+    [ -e "$file" ] || continue
+    grep -qxF "$(basename "$file")" <<<"$cached_before" || cp "$file" /out/cache/
+done
+[ $status -eq 0 ] || exit $status
+cp /src/build/tools/window_geometry /out/
+
+harness_install test harness
+start_x
+step "quick start as a user: ./run.sh"
+as_user user /src/scripts/exit-through-menu.sh ./run.sh
+
+step "the Install steps as a user with sudo"
+echo 'user ALL=(ALL) NOPASSWD: ALL' >/etc/sudoers.d/user
+chmod 440 /etc/sudoers.d/user
+for command in "${install[@]}"; do
+    case $command in
+        *apt-get\ purge*)
+            # Before removing it: the installed program, as the user starts it.
+            mapfile -t files < <(package_files hexcalc)
+            step "the installed hexcalc (${#files[@]} files)"
+            as_user user /src/scripts/exit-through-menu.sh hexcalc
+            cp /home/user/src/build/package/*.deb /out/
+            ;;
+    esac
+    step "\$ $command"
+    # A user answers yes where apt asks; nothing else is typed.
+    as_user user "$command" < <(yes)
+done
+[ -n "${files+x}" ] || { echo "the Install steps never remove the package"; exit 1; }
+nothing_left hexcalc "${files[@]}"
+step "installed, started, exited 0, purged without a trace"

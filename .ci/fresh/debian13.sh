@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Inside a fresh Debian 13 (run by system.sh): the quick start's ./run.sh as
+# root, which installs what it needs, then every CI stage but the Windows
+# build (Debian 12 makes that one).
+set -euo pipefail
+source /src/.ci/fresh/lib.sh
+quick_start_commands
+harness_install test
+start_x
+step "quick start as root: ./run.sh"
+(cd /src && exit_through_menu ./run.sh)
+stop_x
+step "CI's stages as root"
+ci_stages

@@ -1,0 +1,73 @@
+# Sourced: the one list of the Debian packages the project uses, in named
+# groups, and the function that installs a group's missing packages without
+# ever prompting. Every script and CI take their packages from here.
+
+# Building: CPack's Debian package reads the program's library dependencies
+# with dpkg-shlibdeps (dpkg-dev), which needs file.
+HEXCALC_PACKAGES_build=(cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev file)
+# The tests that start the real program on an X server of their own.
+HEXCALC_PACKAGES_test=(xvfb xauth xdotool)
+# CI's checks beyond the suite: format, lint, the package checks.
+HEXCALC_PACKAGES_ci=(clang-format clang-tidy lintian desktop-file-utils appstream
+                     binutils-mingw-w64-x86-64 devscripts)
+# The Windows build: Qt from Debian's source (dpkg-dev, the host's Qt tools),
+# MinGW-w64, Wine, the installer, and what the smoke test reads back with.
+HEXCALC_PACKAGES_windows=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
+                          g++-mingw-w64-x86-64-posix wine wine64 nsis xvfb xauth xdotool xclip
+                          python3 unzip)
+# The benchmarks: a private session bus, AT-SPI, and Xlib for their own programs.
+HEXCALC_PACKAGES_bench=(xvfb xauth dbus-daemon at-spi2-core libx11-dev libxdamage-dev libxtst-dev)
+# The README's screenshots.
+HEXCALC_PACKAGES_screenshots=(xvfb xauth xdotool imagemagick)
+# The CI host: it only bootstraps the fresh systems that run every stage.
+HEXCALC_PACKAGES_host=(debootstrap)
+# Inside a fresh system, for the checks themselves: a user with sudo.
+HEXCALC_PACKAGES_harness=(sudo)
+
+# hexcalc_packages GROUP...: the packages of those groups, one a line.
+hexcalc_packages() {
+    local group
+    for group in "$@"; do
+        local -n list="HEXCALC_PACKAGES_$group"
+        printf '%s\n' "${list[@]}"
+        unset -n list
+    done | awk '!seen[$0]++'
+}
+
+hexcalc_missing_packages() {
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            printf '%s\n' "$package"
+    done
+}
+
+# hexcalc_ensure_packages GROUP...: installs those of the groups' packages
+# that are not installed yet: as root, through sudo -n, or else prints the
+# command to run and stops.
+hexcalc_ensure_packages() {
+    local packages missing
+    mapfile -t packages < <(hexcalc_packages "$@")
+    if ! command -v dpkg-query >/dev/null 2>&1; then
+        echo "Not a Debian-based system: make sure these are installed: ${packages[*]}" >&2
+        return 0
+    fi
+    mapfile -t missing < <(hexcalc_missing_packages "${packages[@]}")
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if sudo -n true 2>/dev/null; then
+            sudo=(sudo -n)
+        else
+            echo "Missing packages: ${missing[*]}" >&2
+            echo "Install them with:  sudo sh -c '$install'" >&2
+            echo "or, without sudo:   su -c '$install'" >&2
+            exit 1
+        fi
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+}

@@ -1,0 +1,22 @@
+# Sourced, after window.sh, on an X display: the README's pictures.
+
+# shoot COMMAND OUTPUT: starts the program (COMMAND split at blanks), clicks
+# 1 2 + 3 × 2 =, moves the pointer off the window and writes the window's
+# picture to OUTPUT; then ends the program through File > Exit and exits
+# with its exit code.
+shoot() {
+    local command output=$2 key
+    read -ra command <<<"$1"
+    start_program "${command[@]}"
+    for key in btN1 btN2 btAdd btN3 btMultiply btN2 btResult; do
+        click "$key"
+    done
+    local _x _y width height
+    read -r _x _y width height < <(place window)
+    xdotool mousemove --window "$window" $((width + frame_x + 20)) $((height + frame_y + 20))
+    # A picture, not a check: a moment for the last repaint.
+    sleep 0.5
+    import -window "$window" "$output"
+    echo "wrote $output ($(identify -format '%wx%h' "$output"))"
+    exit_by_menu "the picture is taken"
+}

@@ -1,0 +1,118 @@
+# Sourced: the calculator's window on the current X display, driven as a user
+# drives it. Where its controls are comes from the window code itself (the
+# window_geometry tool), never from numbers copied here.
+#
+#   load_places [TOOL...]   where the controls are: the file
+#                           $HEXCALC_PLACES_FILE if set, else TOOL's output;
+#                           TOOL defaults to $HEXCALC_GEOMETRY_TOOL, then the
+#                           project's build
+#   place NAME              "X Y WIDTH HEIGHT" of a control or menu entry
+#   start_program CMD...    starts it; waits for its window (sets pid, window)
+#   end_program             ends it, if it still runs (for a caller's EXIT
+#                           trap; start_program sets one when there is none)
+#   click NAME              clicks the middle of NAME in the window
+#   exit_by_menu MESSAGE    File > Exit, then exits with the program's code
+
+lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+project_dir=$(cd "$lib_dir/../.." && pwd)
+window_title='^Hex Calculator$'
+
+# wait_until SECONDS WHAT COMMAND...: until COMMAND succeeds; fails after
+# SECONDS saying what did not happen.
+wait_until() {
+    local deadline=$((SECONDS + $1)) what=$2
+    shift 2
+    until "$@"; do
+        if [ $SECONDS -ge $deadline ]; then
+            echo "$what did not happen within $1 s" >&2
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+
+places=
+load_places() {
+    [ -z "$places" ] || return 0
+    if [ -n "${HEXCALC_PLACES_FILE:-}" ]; then
+        places=$(tr -d '\r' <"$HEXCALC_PLACES_FILE")
+        return 0
+    fi
+    local tool=("$@")
+    if [ ${#tool[@]} -eq 0 ]; then
+        tool=("${HEXCALC_GEOMETRY_TOOL:-$project_dir/build/tools/window_geometry}")
+        # ./run.sh builds the program alone: the tool comes from that build.
+        [ -x "${tool[0]}" ] || [ ! -f "$project_dir/build/build.ninja" ] ||
+            cmake --build "$project_dir/build" --target window_geometry >/dev/null
+    fi
+    # On the display the program uses, so that its fonts size the menus.
+    places=$(QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-xcb} "${tool[@]}" 2>/dev/null | tr -d '\r') &&
+        grep -q '^mFileExit ' <<<"$places" ||
+        { echo "the window geometry tool gave no places: ${tool[*]}" >&2; return 1; }
+}
+
+place() {
+    load_places
+    local found
+    found=$(awk -v name="$1" '$1 == name { print $2, $3, $4, $5 }' <<<"$places")
+    [ -n "$found" ] || { echo "no place for $1" >&2; return 1; }
+    echo "$found"
+}
+
+centre() {
+    local x y w h
+    read -r x y w h < <(place "$1")
+    echo $((x + w / 2)) $((y + h / 2))
+}
+
+visible_windows() { xdotool search --onlyvisible --class . 2>/dev/null | wc -l; }
+
+# start_program COMMAND...: starts it in the background and waits for its
+# window to be shown, up to HEXCALC_WINDOW_WAIT seconds (60; a command that
+# builds first may want more). A program that shows no window, or that a
+# failing check leaves behind, is ended.
+pid=
+end_program() {
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+}
+
+start_program() {
+    "$@" &
+    pid=$!
+    [ -n "$(trap -p EXIT)" ] || trap end_program EXIT
+    local wait=${HEXCALC_WINDOW_WAIT:-60}
+    window=$(timeout "$wait" xdotool search --sync --onlyvisible --name "$window_title" |
+        head -n 1) || true
+    [ -n "$window" ] || { echo "no window \"Hex Calculator\" was shown within $wait s"; exit 1; }
+    load_places || exit 1
+    # Where a window system adds a frame to the X window (Wine may), the
+    # window's own area sits at the bottom, centred.
+    local WIDTH HEIGHT _w _h
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+    read -r _ _ _w _h < <(place window)
+    frame_x=$(((WIDTH - _w) / 2)) frame_y=$((HEIGHT - _h))
+}
+
+click() {
+    local x y
+    read -r x y < <(centre "$1")
+    xdotool mousemove --window "$window" $((x + frame_x)) $((y + frame_y)) click 1
+}
+
+# exit_by_menu MESSAGE: clicks File, waits for its menu, clicks Exit, waits up
+# to 20 s for the program to end and exits with its exit code.
+exit_by_menu() {
+    local before
+    before=$(visible_windows)
+    click mFile
+    menu_shown() { [ "$(visible_windows)" -gt "$before" ]; }
+    wait_until 10 "the File menu opening" menu_shown || exit 1
+    click mFileExit
+    program_ended() { ! kill -0 "$pid" 2>/dev/null; }
+    wait_until 20 "the program ending after File > Exit" program_ended || exit 1
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    echo "$1; the program ended with $status after File > Exit"
+    exit "$status"
+}

@@ -1,0 +1,46 @@
+# Sourced: Wine for the Windows build, with a prefix of the build's own in
+# which nothing is downloaded (no Mono, no Gecko).
+#   wine_environment BUILD_DIR [QT_PREFIX]
+#       exports the prefix and Wine's settings; with QT_PREFIX also the
+#       WINEPATH that finds Qt's and the MinGW runtime's DLLs
+#   wine_new_prefix     a fresh prefix, booted
+#   start_wineserver    (re)starts the server: anew for each X server, as
+#                       Wine's desktop process stays on the display it met
+#   stop_wineserver
+
+wine_defaults() {
+    export WINEDEBUG=${WINEDEBUG:--all}
+    export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+}
+
+wine_environment() {
+    wine_defaults
+    export WINEPREFIX=$1/wineprefix
+    if [ -n "${2:-}" ]; then
+        local gcc_dir
+        gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+        export WINEPATH="Z:$2/bin;Z:$gcc_dir;Z:/usr/x86_64-w64-mingw32/lib"
+    fi
+}
+
+wine_server_pids=()
+start_wineserver() {
+    wineserver -k 2>/dev/null || true
+    # The server and Wine's own services with their output away from the
+    # callers' pipes, or whatever reads those waits for them to end.
+    wineserver -p >/dev/null 2>&1 &
+    wine_server_pids+=($!)
+    [ ! -d "${WINEPREFIX:-}" ] || wineboot >/dev/null 2>&1 || true
+}
+stop_wineserver() {
+    wineserver -k 2>/dev/null || true
+    local pid
+    for pid in "${wine_server_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wine_server_pids=()
+}
+
+wine_new_prefix() {
+    rm -rf --one-file-system "$WINEPREFIX"
+    start_wineserver
+    wineboot -i >/dev/null 2>&1
+}
