@@ -57,13 +57,17 @@ for test in json.load(sys.stdin)["tests"]:
     env = [e for e in (env[0] if env else []) if not e.startswith("QT_QPA_PLATFORM=")]
     print("\t".join([test["name"], test["command"][1], " ".join(env)]))')
 [ ${#gui_tests[@]} -gt 0 ] || { echo "no test is labelled gui"; exit 1; }
-for entry in "${gui_tests[@]}"; do
-    IFS=$'\t' read -r test exe test_env <<<"$entry"
-    read -ra test_env <<<"$test_env"
-    env "${test_env[@]}" QT_QPA_PLATFORM=offscreen timeout 120 scripts/wine-run.sh "$exe" \
+# on_windows_platform NAME EXE [VAR=VALUE...]: the test on offscreen and then
+# on the windows platform (with windows_env too); the second must pass as
+# many functions, none failed or skipped.
+windows_env=()
+on_windows_platform() {
+    local test=$1 exe=$2 offscreen windows passed
+    shift 2
+    env "$@" QT_QPA_PLATFORM=offscreen timeout 120 scripts/wine-run.sh "$exe" \
         -o "Z:$results/$test.offscreen.txt,txt" >/dev/null 2>&1 || true
-    env "${test_env[@]}" timeout 120 scripts/wine-run.sh explorer /desktop=hexcalc,1024x768 \
-        "$exe" -o "Z:$results/$test.windows.txt,txt" >/dev/null 2>&1 || true
+    env "$@" "${windows_env[@]}" timeout 120 scripts/wine-run.sh \
+        explorer /desktop=hexcalc,1024x768 "$exe" -o "Z:$results/$test.windows.txt,txt" >/dev/null 2>&1 || true
     offscreen=$(totals "$results/$test.offscreen.txt")
     windows=$(totals "$results/$test.windows.txt")
     printf '%-24s offscreen: %s\n%-24s windows:   %s\n' "$test" "${offscreen:-no totals}" "" \
@@ -74,7 +78,22 @@ for entry in "${gui_tests[@]}"; do
         echo "$test does not pass on the windows platform as on offscreen"
         exit 1
     fi
+}
+layout_exe=
+for entry in "${gui_tests[@]}"; do
+    IFS=$'\t' read -r test exe test_env <<<"$entry"
+    read -ra test_env <<<"$test_env"
+    on_windows_platform "$test" "$exe" "${test_env[@]}"
+    [ "$test" != test_window_layout ] || layout_exe=$exe
 done
+
+step "the layout on the windows platform at 144 dpi: a scale of 1.5"
+[ -n "$layout_exe" ] || { echo "no test_window_layout among the gui tests"; exit 1; }
+wine_set_dpi 144
+windows_env=(HEXCALC_EXPECTED_SCALE=1.5)  # offscreen keeps its own 96 dpi
+on_windows_platform test_window_layout_144dpi "$layout_exe"
+windows_env=()
+wine_set_dpi 96
 
 step "where the window's controls are, on the windows platform"
 export HEXCALC_PLACES_FILE=$build/places-windows.txt
@@ -88,6 +107,7 @@ stop_x
 step "install and portable zip"
 rm -rf --one-file-system "$build/dist"
 cmake --install "$build" >/dev/null
+packaging/checks/windows-gui.sh "$build/dist/bin/hexcalc.exe"
 (cd "$build" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
 zip=$(ls "$build"/package/hexcalc-*-win64.zip)
 listing=$(unzip -l "$zip")

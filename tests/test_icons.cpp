@@ -35,7 +35,10 @@ void IconsTest::explorerIconMatchesTheWindowIcon()
                  qPrintable(QString("the %1 px images differ").arg(size)));
         compared << size;
     }
-    QVERIFY(compared.contains(16) && compared.contains(32) && compared.contains(48));
+    // Explorer's small, medium and large views, and its extra-large one.
+    for (const int size : {16, 32, 48, 256}) {
+        QVERIFY2(compared.contains(size), qPrintable(QString("no %1 px picture").arg(size)));
+    }
 }
 
 QTEST_MAIN(IconsTest)

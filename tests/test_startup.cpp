@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QStyle>
 #include <QtTest>
 #include <algorithm>
 
@@ -14,6 +15,8 @@ private slots:
     void namesTheApplication();
     void iconHasEverySizeUpTo64();
     void endsWhenTheLastWindowCloses();
+    void windowsKeepTheScreensScale();
+    void stylesAsThePlatformDoes();
 };
 
 void StartupTest::scalingPassesFractionalFactorsThrough()
@@ -60,6 +63,31 @@ void StartupTest::endsWhenTheLastWindowCloses()
     watchdog.start(5000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!timedOut);
+}
+
+// Run by CTest on a plain screen and again on one of 120 dpi, a scale of
+// 1.25 (HEXCALC_EXPECTED_SCALE): a window takes the screen's factor as it
+// is, rounded neither up nor down, and is that many device pixels large.
+void StartupTest::windowsKeepTheScreensScale()
+{
+    const double factor = qEnvironmentVariableIsSet("HEXCALC_EXPECTED_SCALE")
+                              ? qEnvironmentVariable("HEXCALC_EXPECTED_SCALE").toDouble()
+                              : 1.0;
+    QWidget window;
+    window.setFixedSize(266, 582);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.devicePixelRatioF(), factor);
+    const QPixmap drawn = window.grab();
+    QCOMPARE(drawn.size(), QSize(qRound(266 * factor), qRound(582 * factor)));
+}
+
+// Windows draws in its own style, from the plugin the build ships; elsewhere
+// Qt's Fusion.
+void StartupTest::stylesAsThePlatformDoes()
+{
+    const bool windows = QGuiApplication::platformName() == QLatin1String("windows");
+    QCOMPARE(QApplication::style()->name().toLower(), QString(windows ? "windowsvista" : "fusion"));
 }
 
 int main(int argc, char* argv[])

@@ -1,22 +1,29 @@
 #!/usr/bin/env bash
 # The release build is hardened as Debian's own packages are:
 #   hardening.sh BUILD_DIR DEB
-# every compile line and the program's link line carry the hardening flags
-# that CMake chose (BUILD_DIR/hardening-flags.txt), and hardening-check
-# passes on the packaged /usr/bin/hexcalc.
+# every compile line and the program's link line carry the flags this table
+# expects for the release and architecture (what that release's
+# dpkg-buildflags gives under hardening=+all, with stack clash and
+# control-flow protection where it lacks them), and hardening-check passes
+# on the packaged /usr/bin/hexcalc. The table is written here, not taken from
+# the build, so that a flag the build loses fails.
 set -euo pipefail
 build=$(realpath "$1")
 deb=$(realpath "$2")
-mapfile -t flags <"$build/hardening-flags.txt"
-compile_flags=() link_flags=()
-for flag in "${flags[@]}"; do
-    case $flag in
-        -Wl,*) link_flags+=("$flag") ;;
-        *) compile_flags+=("$flag") ;;
-    esac
-done
-echo "compile flags: ${compile_flags[*]}"
-echo "link flags: ${link_flags[*]} -pie"
+
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+arch=$(dpkg --print-architecture)
+case $release/$arch in
+    bookworm/amd64 | trixie/amd64)
+        compile_flags=(-D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection
+                       -Wformat -Werror=format-security -fcf-protection)
+        link_flags=(-Wl,-z,relro -Wl,-z,now -pie) ;;
+    *)
+        echo "no hardening expectations written for $release/$arch: add them here"
+        exit 1 ;;
+esac
+echo "$release/$arch compile flags: ${compile_flags[*]}"
+echo "$release/$arch link flags: ${link_flags[*]}"
 
 missing=0
 # compile_commands.json: one "command" line per translation unit.
@@ -31,7 +38,7 @@ while IFS= read -r line; do
     grep -qE -- ' -fPI[EC] ' <<<" $line " || { echo "no -fPIE: ${line:0:160}..."; missing=1; }
 done < <(grep '"command":' "$build/compile_commands.json")
 link=$(cd "$build" && ninja -t commands app/hexcalc | tail -n 1)
-for flag in "${link_flags[@]}" -pie; do
+for flag in "${link_flags[@]}"; do
     grep -qF -- " $flag " <<<" $link " || { echo "no $flag in the link line: $link"; missing=1; }
 done
 [ $missing -eq 0 ]
@@ -40,7 +47,7 @@ echo "every compile line and the link line carry them"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$deb" "$scratch"
-if [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" = bookworm ]; then
+if [ "$release" = bookworm ]; then
     # Our string and memory calls are all ones the compiler proves safe, so
     # no _chk variant is ever linked for hardening-check to find.
     # Debian 12's C start-up objects lack the CET note, so the linker drops

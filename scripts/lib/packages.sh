@@ -5,8 +5,9 @@
 # Building: CPack's Debian package reads the program's library dependencies
 # with dpkg-shlibdeps (dpkg-dev), which needs file.
 HEXCALC_PACKAGES_build=(cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev file)
-# The tests that start the real program on an X server of their own.
-HEXCALC_PACKAGES_test=(xvfb xauth xdotool)
+# The tests on an X server of their own: the real program clicked, its
+# window's properties read (xprop).
+HEXCALC_PACKAGES_test=(xvfb xauth xdotool x11-utils)
 # CI's checks beyond the suite: format, lint, the package checks.
 HEXCALC_PACKAGES_ci=(clang-format clang-tidy lintian desktop-file-utils appstream
                      binutils-mingw-w64-x86-64 devscripts)

@@ -14,9 +14,15 @@ shoot() {
     local _x _y width height
     read -r _x _y width height < <(place window)
     xdotool mousemove --window "$window" $((width + frame_x + 20)) $((height + frame_y + 20))
-    # A picture, not a check: a moment for the last repaint.
-    sleep 0.5
-    import -window "$window" "$output"
+    # The picture once two grabs in a row are the same: the last repaint is in.
+    local previous='' current
+    picture_settled() {
+        import -window "$window" "$output.grab.png"
+        current=$(md5sum <"$output.grab.png")
+        [ "$current" = "$previous" ] || { previous=$current; return 1; }
+    }
+    wait_until 10 "the window settling" picture_settled || exit 1
+    mv "$output.grab.png" "$output"
     echo "wrote $output ($(identify -format '%wx%h' "$output"))"
     exit_by_menu "the picture is taken"
 }

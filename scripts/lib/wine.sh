@@ -7,6 +7,7 @@
 #   start_wineserver    (re)starts the server: anew for each X server, as
 #                       Wine's desktop process stays on the display it met
 #   stop_wineserver
+#   wine_set_dpi DPI    the system DPI programs started from now on get
 
 wine_defaults() {
     export WINEDEBUG=${WINEDEBUG:--all}
@@ -43,4 +44,9 @@ wine_new_prefix() {
     rm -rf --one-file-system "$WINEPREFIX"
     start_wineserver
     wineboot -i >/dev/null 2>&1
+}
+
+wine_set_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+        >/dev/null 2>&1
 }

@@ -1,9 +1,9 @@
 #include <QAccessible>
 #include <QApplication>
-#include <QProxyStyle>
 #include <QtTest>
 
 #include "box_answerer.h"
+#include "button_icon_style.h"
 #include "scripted_calculator.h"
 #include "tf_calculator.h"
 
@@ -22,20 +22,6 @@ long long HeapInUse()
     return 0;
 #endif
 }
-
-// Dialog buttons with icons, as desktop themes on X11 give them: each new
-// button icon that is drawn stays in QPixmapCache.
-class ButtonIconStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
-            return 1;
-        }
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 // Makes Qt's accessibility active, as a running screen reader does.
 void IgnoreUpdate(QAccessibleEvent* /*event*/) {}

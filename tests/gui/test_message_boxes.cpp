@@ -4,8 +4,10 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QtTest>
+#include <array>
 
 #include "box_answerer.h"
+#include "button_icon_style.h"
 #include "message_box.h"
 
 Q_DECLARE_METATYPE(MessageKind)
@@ -19,7 +21,33 @@ class MessageBoxesTest : public QObject {
 private slots:
     void eachKindLooksAsItShould_data();
     void eachKindLooksAsItShould();
+    void kindsInTurnKeepTheirOwnIcons();
 };
+
+namespace {
+
+QImage StandardImage(const QWidget& widget, QStyle::StandardPixmap standard, int size,
+                     qreal ratio = 1)
+{
+    return widget.style()
+        ->standardIcon(standard, nullptr, &widget)
+        .pixmap(QSize(size, size), ratio)
+        .toImage();
+}
+
+QStyle::StandardPixmap ButtonPixmap(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return QStyle::SP_DialogYesButton;
+    case QMessageBox::No:
+        return QStyle::SP_DialogNoButton;
+    default:
+        return QStyle::SP_DialogOkButton;
+    }
+}
+
+}  // namespace
 
 void MessageBoxesTest::eachKindLooksAsItShould_data()
 {
@@ -86,6 +114,66 @@ void MessageBoxesTest::eachKindLooksAsItShould()
         QCOMPARE(defaultShown, defaultText);
     }
     QCOMPARE(answer, buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok);
+}
+
+// One window's one message-box layer shows the kinds in turn, as a session
+// does: the icons it makes once and shares are each kind's own, and where
+// the style puts icons on dialog buttons, Yes, No and OK carry their own.
+// (Last of the tests here: it changes the application's style.)
+void MessageBoxesTest::kindsInTurnKeepTheirOwnIcons()
+{
+    QApplication::setStyle(new ButtonIconStyle);
+    QWidget parent;
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    MessageBoxes boxes(&parent);
+
+    struct Turn {
+        const char* name;
+        MessageKind kind;
+        MessageButtons buttons;
+        QStyle::StandardPixmap icon;
+    };
+    const std::array<Turn, 5> turns{{
+        {"input error", MessageKind::Error, MessageButtons::Ok, QStyle::SP_MessageBoxCritical},
+        {"width change", MessageKind::Confirmation, MessageButtons::YesNo,
+         QStyle::SP_MessageBoxQuestion},
+        {"about", MessageKind::Information, MessageButtons::Ok, QStyle::SP_MessageBoxInformation},
+        {"width change again", MessageKind::Confirmation, MessageButtons::YesNo,
+         QStyle::SP_MessageBoxQuestion},
+        {"input error again", MessageKind::Error, MessageButtons::Ok,
+         QStyle::SP_MessageBoxCritical},
+    }};
+    for (const Turn& turn : turns) {
+        bool iconRight = false;
+        QStringList wrongButtons;
+        int buttonCount = 0;
+        BoxAnswerer answerer([&](QMessageBox& box) {
+            const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+            iconRight = box.iconPixmap().toImage() ==
+                        StandardImage(box, turn.icon, size, box.devicePixelRatioF());
+            // Compared at the largest size, which every icon loads from its
+            // file; smaller ones are scaled from whatever was drawn before.
+            for (QAbstractButton* button : box.buttons()) {
+                ++buttonCount;
+                const QImage shown = button->icon().pixmap(QSize(128, 128)).toImage();
+                if (button->icon().isNull() ||
+                    shown != StandardImage(box, ButtonPixmap(box.standardButton(button)), 128)) {
+                    wrongButtons << button->text();
+                }
+            }
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        boxes.Show(
+            "Caption", "Text", turn.kind, turn.buttons,
+            turn.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::None);
+        QVERIFY2(answerer.Answered(), turn.name);
+        QVERIFY2(iconRight, qPrintable(QString("%1: another kind's icon").arg(turn.name)));
+        QCOMPARE(buttonCount, turn.buttons == MessageButtons::YesNo ? 2 : 1);
+        QVERIFY2(
+            wrongButtons.isEmpty(),
+            qPrintable(QString("%1: wrong icon on %2").arg(turn.name, wrongButtons.join(", "))));
+    }
 }
 
 QTEST_MAIN(MessageBoxesTest)

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "box_answerer.h"
 #include "scripted_calculator.h"
 
 namespace {
@@ -398,7 +399,7 @@ void WindowCommandsTest::realMessageBoxIsAnswered_data()
     QTest::newRow("Escape answers No") << int(Qt::Key_Escape) << 16;
 }
 
-// The real QMessageBox, answered by keyboard from a timer while it waits.
+// The real QMessageBox, answered by a click or a key while it waits.
 void WindowCommandsTest::realMessageBoxIsAnswered()
 {
     QFETCH(int, key);
@@ -410,18 +411,18 @@ void WindowCommandsTest::realMessageBoxIsAnswered()
     QString seenText;
     auto* list = ControlOf<QComboBox>(real, "cobSize");
     list->setFocus();
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box != nullptr);
-        seenText = box->windowTitle() + "|" + box->text();
+    // Answered from its exec(); a box that never comes, or that the answer
+    // leaves open, fails in seconds rather than holding the test.
+    BoxAnswerer answerer([&](QMessageBox& box) {
+        seenText = box.windowTitle() + "|" + box.text();
         if (key == 0) {
-            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
         } else {
-            QTest::keyClick(box, static_cast<Qt::Key>(key));
+            QTest::keyClick(&box, static_cast<Qt::Key>(key));
         }
     });
     QTest::keyClick(list, Qt::Key_Down);  // Word to Double word
+    QVERIFY2(answerer.Answered(), "no box came, or it did not close");
     QCOMPARE(seenText, QString("Hex Calculator|Changing the number size will reset the "
                                "calculator. Continue?"));
     QCOMPARE(real.State().NumberSize, expectedWidth);

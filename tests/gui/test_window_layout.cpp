@@ -40,6 +40,9 @@ void WindowLayoutTest::init()
     window_ = new ScriptedCalculator;
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
+    // On X11 without a window manager nothing else gives it the focus.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
 }
 
 void WindowLayoutTest::cleanup()
@@ -183,10 +186,27 @@ void WindowLayoutTest::windowFrame()
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    // Resizable, and the controls stay at the top left.
-    const QRect key = ControlOf<QWidget>(*window_, "btN1")->geometry();
+
+    // The window is its client area under the menu bar, with no band to the
+    // right or below, at the scale the screen asks for (CTest runs this at
+    // 1, 2 and 1.25, offscreen and on X11: HEXCALC_EXPECTED_SCALE).
+    const double scale = qEnvironmentVariableIsSet("HEXCALC_EXPECTED_SCALE")
+                             ? qEnvironmentVariable("HEXCALC_EXPECTED_SCALE").toDouble()
+                             : 1.0;
+    QCOMPARE(window_->devicePixelRatioF(), scale);
+    const int bar = window_->menuBar()->height();
+    QVERIFY(bar > 0);
+    QCOMPARE(window_->size(), QSize(266, 563 + bar));
+    QCOMPARE(window_->centralWidget()->mapTo(window_, QPoint(0, 0)), QPoint(0, bar));
+    const QPixmap drawn = window_->grab();
+    QCOMPARE(drawn.size(), QSize(qRound(266 * scale), qRound((563 + bar) * scale)));
+
+    // Resizable, and the controls stay at the top left of the window.
+    auto* key = ControlOf<QWidget>(*window_, "btN1");
+    const QPoint place = key->mapTo(window_, QPoint(0, 0));
     window_->resize(window_->width() + 100, window_->height() + 100);
-    QCOMPARE(ControlOf<QWidget>(*window_, "btN1")->geometry(), key);
+    QTRY_COMPARE(window_->width(), 366);
+    QCOMPARE(key->mapTo(window_, QPoint(0, 0)), place);
 }
 
 void WindowLayoutTest::menuTree()
