@@ -13,24 +13,25 @@
 int main(int argc, char* argv[])
 {
     const QApplication application(argc, argv);
-    const QMap<QString, QRect> places = ReadPlaces(argc > 1 ? QString::fromLocal8Bit(argv[1]) : "");
+    const QMap<QString, Place> places = ReadPlaces(argc > 1 ? QString::fromLocal8Bit(argv[1]) : "");
     if (!places.contains(QStringLiteral("window"))) {
         qFatal("usage: bare_lineedit PLACES_FILE");
     }
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare line edit"));
-    window.resize(places.value(QStringLiteral("window")).size());
+    window.resize(places.value(QStringLiteral("window")).rect.size());
     auto* display = new QLineEdit(&window);
-    display->setGeometry(places.value(QStringLiteral("edDisplay")));
+    const Place shown = places.value(QStringLiteral("edDisplay"));
+    display->setGeometry(shown.rect);
     display->setReadOnly(true);
     display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont font = display->font();
-    font.setPixelSize(14);  // the calculator's display font, in logical pixels
+    font.setPixelSize(shown.fontPx);
     display->setFont(font);
     auto* five = new QPushButton(QStringLiteral("5"), &window);
-    five->setGeometry(places.value(QStringLiteral("btN5")));
+    five->setGeometry(places.value(QStringLiteral("btN5")).rect);
     auto* clear = new QPushButton(QStringLiteral("Clear"), &window);
-    clear->setGeometry(places.value(QStringLiteral("btClear")));
+    clear->setGeometry(places.value(QStringLiteral("btClear")).rect);
     QObject::connect(five, &QPushButton::clicked, [display] {
         if (display->text().size() < 4) {
             display->setText(display->text() + QLatin1Char('5'));

@@ -13,7 +13,7 @@
 int main(int argc, char* argv[])
 {
     const QApplication application(argc, argv);
-    const QMap<QString, QRect> places = ReadPlaces(argc > 1 ? QString::fromLocal8Bit(argv[1]) : "");
+    const QMap<QString, Place> places = ReadPlaces(argc > 1 ? QString::fromLocal8Bit(argv[1]) : "");
     if (!places.contains(QStringLiteral("client"))) {
         qFatal("usage: bare_window PLACES_FILE");
     }
@@ -29,9 +29,9 @@ int main(int argc, char* argv[])
 
     auto* central = new QWidget;
     window.setCentralWidget(central);
-    const QRect client = places.value(QStringLiteral("client"));
+    const QRect client = places.value(QStringLiteral("client")).rect;
     for (auto place = places.begin(); place != places.end(); ++place) {
-        const QRect rect = place.value().translated(-client.topLeft());
+        const QRect rect = place.value().rect.translated(-client.topLeft());
         QWidget* control = nullptr;
         if (place.key().startsWith(QLatin1String("bt"))) {
             control = new QPushButton(place.key().mid(2), central);

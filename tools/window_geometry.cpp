@@ -6,13 +6,14 @@
 //
 // The window is made as the program makes it, on the offscreen platform
 // unless QT_QPA_PLATFORM names another, at QT_SCALE_FACTOR SCALE if given.
-// One line each, "NAME X Y WIDTH HEIGHT", in device pixels from the top-left
-// corner of the window without its frame: "window", "client" (below the
-// menu bar), "menubar", every control by its name, each menu title by the
-// menu's name and each menu item by its action's name, as the item stands
-// with its menu open.
+// One line each, "NAME X Y WIDTH HEIGHT FONT_PX", in device pixels from the
+// top-left corner of the window without its frame (the font's pixel height
+// in logical pixels): "window", "client" (below the menu bar), "menubar",
+// every control by its name, each menu title by the menu's name and each
+// menu item by its action's name, as the item stands with its menu open.
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextStream>
@@ -31,14 +32,10 @@ public:
     // coordinates, as an open menu is a window of its own.
     void Print(const QString& name, const QWidget& widget, const QRect& rect)
     {
-        const QPoint topLeft = window_.mapFromGlobal(widget.mapToGlobal(rect.topLeft()));
-        Print(name, QRect(topLeft, rect.size()));
-    }
-
-    void Print(const QString& name, const QRect& logical)
-    {
+        const QRect logical(window_.mapFromGlobal(widget.mapToGlobal(rect.topLeft())), rect.size());
         out_ << name << ' ' << Scaled(logical.x()) << ' ' << Scaled(logical.y()) << ' '
-             << Scaled(logical.width()) << ' ' << Scaled(logical.height()) << '\n';
+             << Scaled(logical.width()) << ' ' << Scaled(logical.height()) << ' '
+             << QFontInfo(widget.font()).pixelSize() << '\n';
     }
 
 private:

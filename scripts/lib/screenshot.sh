@@ -11,9 +11,10 @@ shoot() {
     for key in btN1 btN2 btAdd btN3 btMultiply btN2 btResult; do
         click "$key"
     done
-    local _x _y width height
-    read -r _x _y width height < <(place window)
-    xdotool mousemove --window "$window" $((width + frame_x + 20)) $((height + frame_y + 20))
+    # The pointer to the screen's far corner, off the window (no hover).
+    local screen_width screen_height
+    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+    xdotool mousemove $((screen_width - 1)) $((screen_height - 1))
     # The picture once two grabs in a row are the same: the last repaint is in.
     local previous='' current
     picture_settled() {
