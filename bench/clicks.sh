@@ -6,22 +6,9 @@
 #   bench/clicks.sh [CLICKS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 clicks=${1:-300}
-source scripts/lib/packages.sh
-source scripts/lib/x.sh
 source bench/lib.sh
-hexcalc_ensure_packages build bench
-
-build_bench
-
-scratch=$(mktemp -d)
-trap 'stop_x; rm -rf "$scratch"' EXIT
-export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-start_x
-bench_places "$scratch/places"
+bench_setup
 soak_keys "$scratch/places" btN5 btClear >"$scratch/keys"
 
 echo "Click cost: $clicks clicks alternating 5 and Clear ($(nproc) cores, Qt $(

@@ -1,5 +1,24 @@
-# Sourced by the benchmarks: their build, the calculator's places, and the
-# latency figures.
+# Sourced by the benchmarks, from the project's root: their set-up, the
+# calculator's places, and the latency figures.
+source scripts/lib/packages.sh
+source scripts/lib/x.sh
+root=$(pwd)
+
+# bench_setup: the packages and the build (below), then a clean session in
+# $scratch: its own X server, no window manager, fresh home and XDG folders;
+# and where the calculator's controls are, in $scratch/places.
+bench_setup() {
+    hexcalc_ensure_packages build bench
+    build_bench
+    scratch=$(mktemp -d)
+    trap 'stop_x; rm -rf "$scratch"' EXIT
+    export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache
+    export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    start_x
+    bench_places "$scratch/places"
+}
 
 # build_bench: builds the calculator with the project's release flags, the
 # window geometry tool and the benchmarks' own programs into $build

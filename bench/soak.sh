@@ -8,25 +8,10 @@
 #   bench/soak.sh [CLICKS] [SEED]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 clicks=${1:-20000}
 seed=${2:-$RANDOM}
-source scripts/lib/packages.sh
-source scripts/lib/x.sh
 source bench/lib.sh
-hexcalc_ensure_packages build bench
-
-build_bench
-
-scratch=$(mktemp -d)
-trap 'stop_x; rm -rf "$scratch"' EXIT
-
-export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache
-export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-start_x
-bench_places "$scratch/places"
+bench_setup
 soak_keys "$scratch/places" >"$scratch/keys"
 export soak=$build/bench/soak keys=$scratch/keys clicks seed ours=$build/app/hexcalc
 

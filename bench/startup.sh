@@ -6,28 +6,13 @@
 #   bench/startup.sh [LAUNCHES]     (default 30 of each, interleaved)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 runs=${1:-30}
-source scripts/lib/packages.sh
-source scripts/lib/x.sh
 source bench/lib.sh
-hexcalc_ensure_packages build bench
-
-build_bench
+bench_setup
 ours=$build/app/hexcalc
 bare=$build/bench/bare_window
 watch=$build/bench/xwatch
-
-# A clean session: own display, no window manager, fresh home and XDG dirs.
-scratch=$(mktemp -d)
-trap 'stop_x; rm -rf "$scratch"' EXIT
-export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache
-export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-start_x
 places=$scratch/places
-bench_places "$places"
 
 # Idle page cache is evicted within seconds here: read what a launch reads
 # right before it, or the first launch would measure the disk.
