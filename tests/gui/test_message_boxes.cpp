@@ -134,16 +134,22 @@ void MessageBoxesTest::kindsInTurnKeepTheirOwnIcons()
         MessageButtons buttons;
         QStyle::StandardPixmap icon;
     };
-    const std::array<Turn, 5> turns{{
-        {"input error", MessageKind::Error, MessageButtons::Ok, QStyle::SP_MessageBoxCritical},
-        {"width change", MessageKind::Confirmation, MessageButtons::YesNo,
-         QStyle::SP_MessageBoxQuestion},
-        {"about", MessageKind::Information, MessageButtons::Ok, QStyle::SP_MessageBoxInformation},
-        {"width change again", MessageKind::Confirmation, MessageButtons::YesNo,
-         QStyle::SP_MessageBoxQuestion},
-        {"input error again", MessageKind::Error, MessageButtons::Ok,
-         QStyle::SP_MessageBoxCritical},
-    }};
+    const auto makeTurn = [](const char* name, MessageKind kind, MessageButtons buttons,
+                             QStyle::StandardPixmap icon) {
+        return Turn{.name = name, .kind = kind, .buttons = buttons, .icon = icon};
+    };
+    const std::array<Turn, 5> turns{
+        makeTurn("input error", MessageKind::Error, MessageButtons::Ok,
+                 QStyle::SP_MessageBoxCritical),
+        makeTurn("width change", MessageKind::Confirmation, MessageButtons::YesNo,
+                 QStyle::SP_MessageBoxQuestion),
+        makeTurn("about", MessageKind::Information, MessageButtons::Ok,
+                 QStyle::SP_MessageBoxInformation),
+        makeTurn("width change again", MessageKind::Confirmation, MessageButtons::YesNo,
+                 QStyle::SP_MessageBoxQuestion),
+        makeTurn("input error again", MessageKind::Error, MessageButtons::Ok,
+                 QStyle::SP_MessageBoxCritical),
+    };
     for (const Turn& turn : turns) {
         bool iconRight = false;
         QStringList wrongButtons;
