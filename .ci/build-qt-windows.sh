@@ -37,8 +37,13 @@ if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
     exit 0
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/qt-windows.XXXXXX")
-trap 'rm -rf --one-file-system "$work"' EXIT
+# One fixed folder, not a random one: Qt's DLLs keep its path, and the same
+# path on every machine gives the same DLLs.
+# A failed build leaves it there for a look.
+work=/var/tmp/hexcalc-qt-windows
+rm -rf --one-file-system "$work"
+mkdir -p "$work"
+trap '[ $? -ne 0 ] || rm -rf --one-file-system "$work"' EXIT
 
 # A private apt state that knows the source packages of the host's own
 # archive: the same URIs, suites and keys, with deb-src instead of deb.
@@ -68,8 +73,14 @@ if ! apt-get "${apt_private[@]}" -q --download-only source "qt6-base=$version" >
     exit 1
 fi
 dpkg-source --no-check -x qt6-base_*.dsc src >/dev/null
+# The time the linker writes into each DLL: the source package's own date.
+SOURCE_DATE_EPOCH=$(cd src && dpkg-parsechangelog -STimestamp)
+export SOURCE_DATE_EPOCH
 
-# Flags: a shared release build of the widgets stack only. Debian's source
+# Flags: a shared release build of what the calculator and its tests link
+# (Core, Gui, Widgets, Test; the platforms, the windowsvista style, the ico
+# image reader) and nothing else; Direct2D stays, as the windows platform
+# of Qt 6.4 does not link without it. Debian's source
 # drops 3rdparty/wintab (hence no tablet events) and sqlite (hence no SQL);
 # the third-party libraries Windows lacks are built in.
 step "configure"
@@ -79,7 +90,9 @@ cd build
     -qt-host-path /usr \
     -no-opengl -no-feature-vulkan -no-dbus -no-icu -no-pkg-config \
     -no-feature-tabletevent -no-feature-sql -no-openssl \
-    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion \
+    -no-feature-network -no-feature-concurrent -no-feature-xml -no-feature-printsupport \
+    -no-gif -no-libjpeg \
+    -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion \
     -nomake examples -nomake tests \
     -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1 ||
