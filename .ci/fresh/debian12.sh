@@ -3,8 +3,8 @@
 # as it writes them, and CI's stages:
 #   1. the quick start as a user without sudo, who must be given the install
 #      command (with sudo and with su -c) rather than a prompt;
-#   2. every CI stage as root, the Windows build included: they install what
-#      they need themselves;
+#   2. CI's stages as root with the Windows build (clang-tidy runs on Debian
+#      13): they install what they need themselves;
 #   3. the quick start's ./run.sh as that user;
 #   4. the Install steps as that user, given sudo, down to the purge, which
 #      must leave nothing behind.

@@ -54,7 +54,7 @@ exit_through_menu() {
     HEXCALC_WINDOW_WAIT=1800 /src/scripts/exit-through-menu.sh "$@"
 }
 
-# ci_stages [windows]: CI's own stages, as root in /src; the main suite's
+# ci_stages [clang-tidy] [windows]: CI's own stages, as root in /src; the main suite's
 # CTest summary goes to /out.
 ci_stages() {
     (cd /src && HEXCALC_CI_SUMMARY=/out/ctest-summary.txt bash .ci/run --stages "$@")

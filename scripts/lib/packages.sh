@@ -8,9 +8,10 @@ HEXCALC_PACKAGES_build=(cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev fi
 # The tests on an X server of their own: the real program clicked, its
 # window's properties read (xprop).
 HEXCALC_PACKAGES_test=(xvfb xauth xdotool x11-utils)
-# CI's checks beyond the suite: format, lint, the package checks.
-HEXCALC_PACKAGES_ci=(clang-format clang-tidy lintian desktop-file-utils appstream
-                     binutils-mingw-w64-x86-64 devscripts)
+# CI's checks beyond the suite: format, the package checks; and clang-tidy.
+HEXCALC_PACKAGES_ci=(clang-format lintian desktop-file-utils appstream binutils-mingw-w64-x86-64
+                     devscripts)
+HEXCALC_PACKAGES_tidy=(clang-tidy)
 # The Windows build: Qt from Debian's source (dpkg-dev, the host's Qt tools),
 # MinGW-w64, Wine, the installer, and what the smoke test reads back with.
 HEXCALC_PACKAGES_windows=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
