@@ -2,6 +2,7 @@
 # calculator's places, and the latency figures.
 source scripts/lib/packages.sh
 source scripts/lib/x.sh
+source scripts/lib/window.sh
 root=$(pwd)
 
 # bench_setup: the packages and the build (below), then a clean session in
@@ -17,7 +18,8 @@ bench_setup() {
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
     start_x
-    bench_places "$scratch/places"
+    HEXCALC_GEOMETRY_TOOL=$build/tools/window_geometry load_places || exit 1
+    printf '%s\n' "$places" >"$scratch/places"
 }
 
 # build_bench: builds the calculator with the project's release flags, the
@@ -29,18 +31,6 @@ build_bench() {
     cmake --build "$build" --target hexcalc window_geometry >/dev/null
     cmake -S bench -B "$build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build/bench" >/dev/null
-}
-
-# bench_places FILE: where the calculator's controls are, on the current
-# display (tools/window_geometry's lines).
-bench_places() {
-    QT_QPA_PLATFORM=xcb "$build/tools/window_geometry" >"$1" 2>/dev/null
-    grep -q '^mFileExit ' "$1" || { echo "the window geometry tool gave no places" >&2; exit 1; }
-}
-
-# centre_of PLACES NAME: "X Y", the middle of NAME.
-centre_of() {
-    awk -v name="$2" '$1 == name { print $2 + int($4 / 2), $3 + int($5 / 2) }' "$1"
 }
 
 # soak_keys PLACES [NAME...]: bench/soak's key file: each key's centre

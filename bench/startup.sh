@@ -12,7 +12,7 @@ bench_setup
 ours=$build/app/hexcalc
 bare=$build/bench/bare_window
 watch=$build/bench/xwatch
-places=$scratch/places
+places_file=$scratch/places
 
 # Idle page cache is evicted within seconds here: read what a launch reads
 # right before it, or the first launch would measure the disk.
@@ -27,8 +27,8 @@ mapfile -t bare_files < <(files_of "$bare")
 results=$scratch/results
 : >"$results"
 # File > Exit, clicked.
-close_ours=menu:$(centre_of "$places" mFile | tr ' ' ,),$(centre_of "$places" mFileExit | tr ' ' ,)
-export runs ours bare watch close_ours results places
+close_ours=menu:$(centre mFile | tr ' ' ,),$(centre mFileExit | tr ' ' ,)
+export runs ours bare watch close_ours results places_file
 export ours_list=$scratch/ours.files bare_list=$scratch/bare.files
 printf '%s\n' "${ours_files[@]}" >"$ours_list"
 printf '%s\n' "${bare_files[@]}" >"$bare_list"
@@ -38,7 +38,7 @@ dbus-run-session -- bash -c '
         xargs -d "\n" cat <"$ours_list" >/dev/null
         echo "ours $("$watch" "$close_ours" "$ours")" >>"$results"
         xargs -d "\n" cat <"$bare_list" >/dev/null
-        echo "bare $("$watch" delete "$bare" "$places")" >>"$results"
+        echo "bare $("$watch" delete "$bare" "$places_file")" >>"$results"
     done' 2>/dev/null
 
 if awk '$6 != 0 {bad=1} END {exit !bad}' "$results"; then

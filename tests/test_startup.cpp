@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "expected_scale.h"
 #include "startup.h"
 
 // What main() sets up, run in the same order: one step before the
@@ -70,9 +71,7 @@ void StartupTest::endsWhenTheLastWindowCloses()
 // is, rounded neither up nor down, and is that many device pixels large.
 void StartupTest::windowsKeepTheScreensScale()
 {
-    const double factor = qEnvironmentVariableIsSet("HEXCALC_EXPECTED_SCALE")
-                              ? qEnvironmentVariable("HEXCALC_EXPECTED_SCALE").toDouble()
-                              : 1.0;
+    const double factor = ExpectedScale();
     QWidget window;
     window.setFixedSize(266, 582);
     window.show();

@@ -9,13 +9,9 @@ source /src/scripts/lib/packages.sh
 source /src/scripts/lib/x.sh
 trap stop_x EXIT
 
-# harness_install GROUP...: what the check itself needs (not the project).
-harness_install() {
-    mapfile -t packages < <(hexcalc_packages "$@")
-    apt-get update -q >/dev/null
-    apt-get install -y -q --no-install-recommends "${packages[@]}" >/tmp/harness-install.log 2>&1 ||
-        { cat /tmp/harness-install.log; return 1; }
-}
+# harness_install GROUP...: what the check itself needs, without the
+# recommended packages that could hide one the project forgot.
+harness_install() { hexcalc_install_groups --no-install-recommends "$@"; }
 
 # as_user USER COMMAND: runs COMMAND in USER's login shell setting, in the
 # project tree of that user, with the X display.

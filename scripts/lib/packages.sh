@@ -36,6 +36,23 @@ hexcalc_packages() {
     done | awk '!seen[$0]++'
 }
 
+# hexcalc_install_groups [--no-install-recommends] GROUP...: as root, the
+# groups' packages, with apt-get's long output shown only when it fails.
+hexcalc_install_groups() {
+    local options=() packages log
+    [ "${1:-}" != --no-install-recommends ] || { options=("$1"); shift; }
+    mapfile -t packages < <(hexcalc_packages "$@")
+    log=$(mktemp)
+    if ! { apt-get update -q && apt-get install -y -q "${options[@]}" "${packages[@]}"; } \
+        >"$log" 2>&1; then
+        cat "$log"
+        rm -f "$log"
+        return 1
+    fi
+    echo "installed or already there: ${packages[*]}"
+    rm -f "$log"
+}
+
 hexcalc_missing_packages() {
     local package
     for package in "$@"; do

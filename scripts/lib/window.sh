@@ -2,10 +2,9 @@
 # drives it. Where its controls are comes from the window code itself (the
 # window_geometry tool), never from numbers copied here.
 #
-#   load_places [TOOL...]   where the controls are: the file
-#                           $HEXCALC_PLACES_FILE if set, else TOOL's output;
-#                           TOOL defaults to $HEXCALC_GEOMETRY_TOOL, then the
-#                           project's build
+#   load_places             where the controls are: the file
+#                           $HEXCALC_PLACES_FILE if set, else the output of
+#                           $HEXCALC_GEOMETRY_TOOL or the project build's tool
 #   place NAME              "X Y WIDTH HEIGHT" of a control or menu entry
 #   start_program CMD...    starts it; waits for its window (sets pid, window)
 #   end_program             ends it, if it still runs (for a caller's EXIT
@@ -38,17 +37,15 @@ load_places() {
         places=$(tr -d '\r' <"$HEXCALC_PLACES_FILE")
         return 0
     fi
-    local tool=("$@")
-    if [ ${#tool[@]} -eq 0 ]; then
-        tool=("${HEXCALC_GEOMETRY_TOOL:-$project_dir/build/tools/window_geometry}")
-        # ./run.sh builds the program alone: the tool comes from that build.
-        [ -x "${tool[0]}" ] || [ ! -f "$project_dir/build/build.ninja" ] ||
-            cmake --build "$project_dir/build" --target window_geometry >/dev/null
-    fi
+    local tool=${HEXCALC_GEOMETRY_TOOL:-$project_dir/build/tools/window_geometry}
+    # ./run.sh builds the program alone: the tool comes from that build.
+    [ -n "${HEXCALC_GEOMETRY_TOOL:-}" ] || [ -x "$tool" ] ||
+        [ ! -f "$project_dir/build/build.ninja" ] ||
+        cmake --build "$project_dir/build" --target window_geometry >/dev/null
     # On the display the program uses, so that its fonts size the menus.
-    places=$(QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-xcb} "${tool[@]}" 2>/dev/null | tr -d '\r') &&
+    places=$(QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-xcb} "$tool" 2>/dev/null | tr -d '\r') &&
         grep -q '^mFileExit ' <<<"$places" ||
-        { echo "the window geometry tool gave no places: ${tool[*]}" >&2; return 1; }
+        { echo "the window geometry tool gave no places: $tool" >&2; return 1; }
 }
 
 place() {

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "expected_scale.h"
 #include "scripted_calculator.h"
 
 namespace {
@@ -190,9 +191,7 @@ void WindowLayoutTest::windowFrame()
     // The window is its client area under the menu bar, with no band to the
     // right or below, at the scale the screen asks for (CTest runs this at
     // 1, 2 and 1.25, offscreen and on X11: HEXCALC_EXPECTED_SCALE).
-    const double scale = qEnvironmentVariableIsSet("HEXCALC_EXPECTED_SCALE")
-                             ? qEnvironmentVariable("HEXCALC_EXPECTED_SCALE").toDouble()
-                             : 1.0;
+    const double scale = ExpectedScale();
     QCOMPARE(window_->devicePixelRatioF(), scale);
     const int bar = window_->menuBar()->height();
     QVERIFY(bar > 0);
