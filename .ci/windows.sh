@@ -2,7 +2,8 @@
 # The Windows build, made and tried here: Qt for Windows from Debian's source
 # (cached), the calculator and every test cross-built with warnings as
 # errors, the suite under Wine, the GUI tests again on the windows platform,
-# the portable zip and the installer, each started, clicked and ended.
+# the portable zip and the installer, each started, clicked and ended, then
+# both built once more from another folder and compared byte for byte.
 #   .ci/windows.sh [BUILD_DIR]     (default build-windows)
 # Needs root: it installs its packages and keeps Qt in /var/cache/hexcalc.
 set -euo pipefail
@@ -21,14 +22,27 @@ hexcalc_ensure_packages windows
 step "Qt for Windows"
 qt=$(.ci/build-qt-windows.sh | tail -n 1)
 
+# cross_build SOURCE BUILD [CMAKE_OPTION...]
+cross_build() {
+    local source=$1 build=$2
+    shift 2
+    mkdir -p "$build"
+    cmake -S "$source" -B "$build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$source/scripts/wine-run.sh" \
+        -DCMAKE_INSTALL_PREFIX="$build/dist" -DHEXCALC_WERROR=ON "$@" >"$build/configure.log" 2>&1 ||
+        { cat "$build/configure.log"; exit 1; }
+    cmake --build "$build"
+}
+# package BUILD: the zip and the installer, in BUILD/package.
+package() {
+    (cd "$1" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
+}
+
 step "cross build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$project/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$project/scripts/wine-run.sh" \
-    -DCMAKE_INSTALL_PREFIX="$build/dist" -DHEXCALC_WERROR=ON >"$build/configure.log" 2>&1 ||
-    { cat "$build/configure.log"; exit 1; }
-cmake --build "$build"
+cross_build "$project" "$build"
 
 wine_environment "$build" "$qt"
 cleanup() { stop_wineserver; stop_x; }
@@ -108,7 +122,7 @@ step "install and portable zip"
 rm -rf --one-file-system "$build/dist"
 cmake --install "$build" >/dev/null
 packaging/checks/windows-gui.sh "$build/dist/bin/hexcalc.exe"
-(cd "$build" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
+package "$build"
 zip=$(ls "$build"/package/hexcalc-*-win64.zip)
 listing=$(unzip -l "$zip")
 tail -n 1 <<<"$listing"
@@ -156,4 +170,18 @@ rm -rf --one-file-system "$target"  # empty folders at most
 [ -z "$(start_menu_links)" ] || { echo "the Start-menu entry is still there"; exit 1; }
 ! registered || { echo "the Uninstall registry key is still there"; exit 1; }
 echo "uninstalled: no file, no Start-menu entry, no registry key left"
+
+step "the zip and the installer once more, from another folder: the same bytes"
+# The second build needs no tests: it is only compared.
+source .ci/rebuild.sh
+rebuild_prepare
+second=/var/tmp/hexcalc-rebuild/the-windows-build-from-another-folder/hexcalc
+rebuild_tree "$project" "$second"
+as_second_builder cross_build "$second" "$second/build-windows" -DBUILD_TESTING=OFF >/dev/null
+as_second_builder package "$second/build-windows"
+same_bytes "$zip" "$second/build-windows/package/$(basename "$zip")"
+same_bytes "$installer" "$second/build-windows/package/$(basename "$installer")"
+rm -rf --one-file-system "$(dirname "$second")"
+echo "$build/package/SHA256SUMS:"
+cat "$build/package/SHA256SUMS"
 step "done"

@@ -7,12 +7,14 @@
 #      13): they install what they need themselves;
 #   3. the quick start's ./run.sh as that user;
 #   4. the Install steps as that user, given sudo, down to the purge, which
-#      must leave nothing behind.
+#      must leave nothing behind; run with another umask and locale than
+#      the stages, from another folder, they must build the same .deb.
 # Leaves in /out the .deb and the window geometry tool (for the clean Debian
 # 13), and Qt for Windows as a tarball if this system had to build it.
 set -euo pipefail
 source /src/.ci/fresh/lib.sh
 source /src/scripts/lib/purge.sh
+source /src/.ci/rebuild.sh
 quick_start_commands
 mapfile -t install < <(readme_block /src/README.md '## Install')
 printf 'install: %s\n' "${install[@]}"
@@ -50,7 +52,9 @@ start_x
 step "quick start as a user: ./run.sh"
 as_user user /src/scripts/exit-through-menu.sh ./run.sh
 
-step "the Install steps as a user with sudo"
+step "the Install steps as a user with sudo (umask $HEXCALC_REBUILD_UMASK, $HEXCALC_REBUILD_LANG)"
+rebuild_prepare
+first_deb=$(ls /src/build/package/hexcalc_*.deb)
 echo 'user ALL=(ALL) NOPASSWD: ALL' >/etc/sudoers.d/user
 chmod 440 /etc/sudoers.d/user
 for command in "${install[@]}"; do
@@ -61,11 +65,13 @@ for command in "${install[@]}"; do
             step "the installed hexcalc (${#files[@]} files)"
             as_user user /src/scripts/exit-through-menu.sh hexcalc
             cp /home/user/src/build/package/*.deb /out/
+            same_bytes "$first_deb" "/home/user/src/build/package/$(basename "$first_deb")"
             ;;
     esac
     step "\$ $command"
     # A user answers yes where apt asks; nothing else is typed.
-    as_user user "$command" < <(yes)
+    as_user user "umask $HEXCALC_REBUILD_UMASK && export LANG=$HEXCALC_REBUILD_LANG && $command" \
+        < <(yes)
 done
 [ -n "${files+x}" ] || { echo "the Install steps never remove the package"; exit 1; }
 nothing_left hexcalc "${files[@]}"

@@ -17,6 +17,9 @@ HEXCALC_PACKAGES_tidy=(clang-tidy)
 HEXCALC_PACKAGES_windows=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
                           g++-mingw-w64-x86-64-posix wine wine64 nsis xvfb xauth xdotool xclip
                           python3 unzip)
+# Rebuilding a release to compare it: the second builder's locale, and what
+# shows a difference.
+HEXCALC_PACKAGES_rebuild=(locales diffoscope-minimal)
 # The benchmarks: a private session bus, AT-SPI, and Xlib for their own programs.
 HEXCALC_PACKAGES_bench=(xvfb xauth dbus-daemon at-spi2-core libx11-dev libxdamage-dev libxtst-dev)
 # The README's screenshots.

@@ -1,0 +1,56 @@
+# Sourced: what proves that a release artefact rebuilds bit for bit. The
+# second build of an artefact runs from another folder (a path of another
+# length), with another umask and locale, at least a minute after the first;
+# same_bytes then compares the two and, when they differ, shows how.
+
+# The second builder's settings.
+HEXCALC_REBUILD_UMASK=002
+HEXCALC_REBUILD_LANG=de_DE.UTF-8
+
+# rebuild_prepare: as root, the packages of the comparison and the second
+# builder's locale.
+rebuild_prepare() {
+    hexcalc_ensure_packages rebuild
+    local locale=${HEXCALC_REBUILD_LANG%.UTF-8}
+    if ! locale -a 2>/dev/null | grep -qix "${locale}.utf-\?8"; then
+        sed -i "s/^# *\\(${HEXCALC_REBUILD_LANG} UTF-8\\)/\\1/" /etc/locale.gen
+        grep -qx "${HEXCALC_REBUILD_LANG} UTF-8" /etc/locale.gen ||
+            echo "${HEXCALC_REBUILD_LANG} UTF-8" >>/etc/locale.gen
+        locale-gen >/dev/null
+    fi
+}
+
+# rebuild_tree SOURCE DEST: a second copy of the project to build from: a
+# clone where SOURCE is one, else its files less the build folders.
+rebuild_tree() {
+    local source=$1 dest=$2
+    rm -rf --one-file-system "$dest"
+    mkdir -p "$(dirname "$dest")"
+    if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
+        git clone -q "$source" "$dest"
+    else
+        mkdir "$dest"
+        tar -C "$source" --exclude='./build*' -cf - . | tar -C "$dest" -xf -
+    fi
+}
+
+# as_second_builder COMMAND...: COMMAND with the second builder's umask and
+# locale.
+as_second_builder() {
+    (umask "$HEXCALC_REBUILD_UMASK" && LANG=$HEXCALC_REBUILD_LANG LC_ALL= "$@")
+}
+
+# same_bytes FIRST SECOND: the two files are identical, or diffoscope shows
+# what differs and this fails.
+same_bytes() {
+    local first=$1 second=$2
+    if cmp -s "$first" "$second"; then
+        printf 'rebuilt bit for bit: %s  %s\n' "$(sha256sum "$first" | cut -d' ' -f1)" \
+            "$(basename "$first")"
+        return 0
+    fi
+    echo "NOT the same bytes twice: $first and $second"
+    sha256sum "$first" "$second"
+    diffoscope --no-progress --text - "$first" "$second" | head -n 200 || true
+    return 1
+}
