@@ -1,8 +1,10 @@
 # The hardening Debian gives its own packages: what dpkg-buildflags reports
 # under DEB_BUILD_MAINT_OPTIONS=hardening=+all, less its optimisation, debug
 # and path-mapping flags (the build type sets those), plus stack clash and
-# control-flow protection where that dpkg-buildflags does not yet give them.
-# For native Linux builds only: not for the sanitizer build, not for MinGW.
+# control-flow protection where that dpkg-buildflags does not yet give them
+# (-fcf-protection on x86, branch protection on ARM: each where the compiler
+# takes it). For Linux builds, a cross build getting its target's flags; not
+# for the sanitizer build, not for MinGW.
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
@@ -12,7 +14,7 @@ function(_hexcalc_dpkg_buildflags kind out)
     if(HEXCALC_DPKG_BUILDFLAGS)
         execute_process(
             COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
-                    ${HEXCALC_DPKG_BUILDFLAGS} --get ${kind}
+                    DEB_HOST_ARCH=${HEXCALC_DEB_ARCH} ${HEXCALC_DPKG_BUILDFLAGS} --get ${kind}
             OUTPUT_VARIABLE _flags OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     endif()
     separate_arguments(_flags UNIX_COMMAND "${_flags}")
@@ -28,7 +30,7 @@ if(NOT _cxx)  # not a Debian system: the same set by hand
     set(_cxx -fstack-protector-strong -Wformat -Werror=format-security)
     set(_ld -Wl,-z,relro -Wl,-z,now)
 endif()
-foreach(_extra -fstack-clash-protection -fcf-protection)
+foreach(_extra -fstack-clash-protection -fcf-protection -mbranch-protection=standard)
     if(NOT _extra IN_LIST _cxx)
         string(MAKE_C_IDENTIFIER "HEXCALC_HAS${_extra}" _var)
         check_cxx_compiler_flag(${_extra} ${_var})

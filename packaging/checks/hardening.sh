@@ -12,11 +12,16 @@ build=$(realpath "$1")
 deb=$(realpath "$2")
 
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-arch=$(dpkg --print-architecture)
+# The package's architecture: a cross build's is not this system's.
+arch=$(dpkg-deb -f "$deb" Architecture)
 case $release/$arch in
     bookworm/amd64 | trixie/amd64)
         compile_flags=(-D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection
                        -Wformat -Werror=format-security -fcf-protection)
+        link_flags=(-Wl,-z,relro -Wl,-z,now -pie) ;;
+    bookworm/arm64 | trixie/arm64)
+        compile_flags=(-D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection
+                       -Wformat -Werror=format-security -mbranch-protection=standard)
         link_flags=(-Wl,-z,relro -Wl,-z,now -pie) ;;
     *)
         echo "no hardening expectations written for $release/$arch: add them here"

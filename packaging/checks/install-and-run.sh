@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# install-and-run.sh DEB [GEOMETRY_TOOL]: installs the package, starts the
-# installed program under Xvfb, ends it through File > Exit as a user would,
-# then removes the package and checks that nothing of it is left.
+# install-and-run.sh DEB [GEOMETRY_TOOL [RUNNER]]: installs the package,
+# starts the installed program under Xvfb (through RUNNER, e.g. an emulator,
+# if given), ends it through File > Exit as a user would, then removes the
+# package and checks that nothing of it is left.
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 source "$scripts/lib/purge.sh"
 deb=$(realpath "$1")
 [ -z "${2:-}" ] || export HEXCALC_GEOMETRY_TOOL=$2
+runner=()
+[ -z "${3:-}" ] || runner=("$3")
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
 
@@ -16,7 +19,7 @@ mapfile -t files < <(package_files hexcalc)
 echo "installed ${#files[@]} files"
 
 status=0
-timeout 90 "$scripts/lib/x.sh" "$scripts/exit-through-menu.sh" /usr/bin/hexcalc || status=$?
+timeout 90 "$scripts/lib/x.sh" "$scripts/exit-through-menu.sh" "${runner[@]}" /usr/bin/hexcalc || status=$?
 
 "${sudo[@]}" apt-get purge -y -q hexcalc
 left=0

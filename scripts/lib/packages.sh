@@ -8,15 +8,23 @@ HEXCALC_PACKAGES_build=(cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev fi
 # The tests on an X server of their own: the real program clicked, its
 # window's properties read (xprop).
 HEXCALC_PACKAGES_test=(xvfb xauth xdotool x11-utils)
-# CI's checks beyond the suite: format, the package checks; and clang-tidy.
-HEXCALC_PACKAGES_ci=(clang-format lintian desktop-file-utils appstream binutils-mingw-w64-x86-64
-                     devscripts)
+# CI's checks beyond the suite: format, the package checks (those of the
+# .deb itself: lintian and hardening-check in devscripts); and clang-tidy.
+HEXCALC_PACKAGES_ci=(clang-format desktop-file-utils appstream binutils-mingw-w64-x86-64)
+HEXCALC_PACKAGES_deb_checks=(lintian devscripts)
 HEXCALC_PACKAGES_tidy=(clang-tidy)
 # The Windows build: Qt from Debian's source (dpkg-dev, the host's Qt tools),
 # MinGW-w64, Wine, the installer, and what the smoke test reads back with.
 HEXCALC_PACKAGES_windows=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
                           g++-mingw-w64-x86-64-posix wine wine64 nsis xvfb xauth xdotool xclip
                           python3 unzip)
+# The 64-bit ARM build: Debian's cross compilers and the arm64 libraries
+# (multiarch: dpkg --add-architecture arm64) beside the host's Qt tools.
+HEXCALC_PACKAGES_arm64=(crossbuild-essential-arm64 qt6-base-dev:arm64 libgl-dev:arm64
+                        libx11-dev:arm64 qt6-base-dev-tools)
+# Running arm64 programs here: user-mode qemu, through CMake's emulator
+# setting (the host's binfmt is left alone).
+HEXCALC_PACKAGES_qemu=(qemu-user-static)
 # Rebuilding a release to compare it: the second builder's locale, and what
 # shows a difference.
 HEXCALC_PACKAGES_rebuild=(locales diffoscope-minimal)

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The 64-bit ARM Linux build, made and tried here: cross-built with
+# warnings as errors against Debian's arm64 Qt (multiarch), the whole suite
+# run under user-mode qemu, and the arm64 .deb built and checked (its
+# architecture and Depends, lintian, the hardening).
+#   .ci/arm64.sh [BUILD_DIR]     (default build-arm64)
+# Needs root: it adds the arm64 architecture to dpkg and installs packages.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-arm64}
+started=$SECONDS
+step() { printf '== arm64: %s (%d s)\n' "$1" $((SECONDS - started)); }
+source scripts/lib/packages.sh
+
+step "packages (arm64 from multiarch)"
+dpkg --print-foreign-architectures | grep -qx arm64 || dpkg --add-architecture arm64
+hexcalc_install_groups build test deb_checks
+hexcalc_install_groups --no-install-recommends arm64 qemu
+
+step "cross build"
+mkdir -p "$build"
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
+    -DHEXCALC_WERROR=ON -DHEXCALC_PACKAGE_TESTS=ON >"$build/configure.log" 2>&1 ||
+    { cat "$build/configure.log"; exit 1; }
+grep -E 'Debian architecture|Hardening|left out|not checked' "$build/configure.log" || true
+cmake --build "$build"
+
+step "the suite under qemu"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE package 2>&1 |
+    tee "$build/suite.log"
+
+step "the arm64 package"
+# Its own checks; starting it is for a system of its architecture.
+ctest --test-dir "$build" --output-on-failure -R '^package_(deb|lintian|depends|hardening)$'
+deb=$(ls "$build"/package/hexcalc_*_arm64.deb)
+dpkg-deb -f "$deb" Package Version Architecture Depends
+cat "$build/package/SHA256SUMS"
+step "done"
