@@ -31,7 +31,7 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE package 2>&1 |
 
 step "the arm64 package"
 # Its own checks; starting it is for a system of its architecture.
-ctest --test-dir "$build" --output-on-failure -R '^package_(deb|lintian|depends|hardening)$'
+ctest --test-dir "$build" --output-on-failure -R '^package_(deb|lintian|depends|hardening|rebuilds)$'
 deb=$(ls "$build"/package/hexcalc_*_arm64.deb)
 dpkg-deb -f "$deb" Package Version Architecture Depends
 cat "$build/package/SHA256SUMS"

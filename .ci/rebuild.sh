@@ -24,8 +24,9 @@ rebuild_prepare() {
     fi
 }
 
-# rebuild_tree SOURCE DEST: a second copy of the project to build from: a
-# clone where SOURCE is one, else its files less the build folders.
+# rebuild_tree SOURCE DEST: a second copy of the project to build from, its
+# files dated now, as a fresh checkout's are: a clone where SOURCE is one,
+# else its files less the build folders.
 rebuild_tree() {
     local source=$1 dest=$2
     rm -rf --one-file-system "$dest"
@@ -34,7 +35,7 @@ rebuild_tree() {
         git clone -q "$source" "$dest"
     else
         mkdir "$dest"
-        tar -C "$source" --exclude='./build*' -cf - . | tar -C "$dest" -xf -
+        tar -C "$source" --exclude='./build*' -cf - . | tar -C "$dest" --touch -xf -
     fi
 }
 

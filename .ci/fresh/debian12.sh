@@ -20,7 +20,8 @@ mapfile -t install < <(readme_block /src/README.md '## Install')
 printf 'install: %s\n' "${install[@]}"
 
 useradd --create-home --shell /bin/bash user
-cp -a /src /home/user/src
+# Not cp -a: the user's files are dated now, as in a checkout of their own.
+cp -r /src /home/user/src
 chown -R user:user /home/user/src
 
 step "quick start as a user without sudo: the install command, and no prompt"
