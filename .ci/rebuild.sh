@@ -24,19 +24,14 @@ rebuild_prepare() {
     fi
 }
 
-# rebuild_tree SOURCE DEST: a second copy of the project to build from, its
-# files dated now, as a fresh checkout's are: a clone where SOURCE is one,
-# else its files less the build folders.
+# rebuild_tree SOURCE DEST: a second copy of the project to build from, as
+# the first build sees it (uncommitted changes included) less its build
+# folders, its files dated now as a fresh checkout's are.
 rebuild_tree() {
     local source=$1 dest=$2
     rm -rf --one-file-system "$dest"
-    mkdir -p "$(dirname "$dest")"
-    if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
-        git clone -q "$source" "$dest"
-    else
-        mkdir "$dest"
-        tar -C "$source" --exclude='./build*' -cf - . | tar -C "$dest" --touch -xf -
-    fi
+    mkdir -p "$dest"
+    tar -C "$source" --exclude='./build*' -cf - . | tar -C "$dest" --touch -xf -
 }
 
 # as_second_builder COMMAND...: COMMAND with the second builder's umask and
