@@ -48,7 +48,8 @@ message(STATUS "SOURCE_DATE_EPOCH: ${HEXCALC_SOURCE_DATE_EPOCH} (from ${_epoch_f
 set(_with_epoch "\"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=${HEXCALC_SOURCE_DATE_EPOCH}")
 set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${_with_epoch}")
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${_with_epoch}")
-# ...and so do the install step (strip) and cpack, which include this first.
+# ...and so do the install step (strip) and, as its packages start with
+# that step, cpack (its archives and the zip's rewrite).
 install(CODE "set(ENV{SOURCE_DATE_EPOCH} ${HEXCALC_SOURCE_DATE_EPOCH})")
 
 if(NOT MSVC)

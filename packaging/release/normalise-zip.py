@@ -21,7 +21,6 @@ def normalised(info, date_time):
         out.external_attr = (0o040755 << 16) | 0x10
     else:
         out.external_attr = (0o100755 if executable else 0o100644) << 16
-    out.compress_type = info.compress_type
     return out
 
 
