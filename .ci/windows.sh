@@ -51,7 +51,12 @@ step "Wine prefix"
 wine_new_prefix
 
 step "the suite under Wine (offscreen)"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+if ! ctest --test-dir "$build" --output-on-failure -j "$(nproc)"; then
+    # Once more, one at a time, so that the failures' own output closes the
+    # log and shows whether Wine or the test failed. The stage fails anyway.
+    ctest --test-dir "$build" --rerun-failed --output-on-failure || true
+    exit 1
+fi
 
 step "the GUI tests on the windows platform, in a Wine virtual desktop"
 # Those labelled gui, less the glibc-only one. That mode loses the exit code:

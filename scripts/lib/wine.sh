@@ -24,20 +24,18 @@ wine_environment() {
     fi
 }
 
-wine_server_pids=()
 start_wineserver() {
     wineserver -k 2>/dev/null || true
-    # The server and Wine's own services with their output away from the
-    # callers' pipes, or whatever reads those waits for them to end.
-    wineserver -p >/dev/null 2>&1 &
-    wine_server_pids+=($!)
-    [ ! -d "${WINEPREFIX:-}" ] || wineboot >/dev/null 2>&1 || true
+    # A persistent server, so that the programs of a suite all meet the same
+    # one rather than one that is ending. It needs its prefix folder; it
+    # returns once it listens, having detached itself, with its output away
+    # from the callers' pipes, or whatever reads those waits for it to end.
+    mkdir -p "$WINEPREFIX"
+    wineserver -p >/dev/null 2>&1
+    [ ! -f "$WINEPREFIX/system.reg" ] || wineboot >/dev/null 2>&1 || true
 }
 stop_wineserver() {
     wineserver -k 2>/dev/null || true
-    local pid
-    for pid in "${wine_server_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wine_server_pids=()
 }
 
 wine_new_prefix() {
