@@ -4,8 +4,8 @@
 # archives) takes SOURCE_DATE_EPOCH instead of the clock: the environment's
 # if it is set, else the last commit's time, else the time in the file
 # source-date-epoch that an exported tree without .git carries. The source
-# path is mapped to "." so that the debug info, and with it the GNU build-id,
-# does not depend on where the clone is.
+# and build paths are mapped so that the debug info, and with it the GNU
+# build-id, does not depend on where the clone and its build folder are.
 
 set(HEXCALC_EPOCH_FILE ${PROJECT_SOURCE_DIR}/source-date-epoch)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
@@ -49,9 +49,16 @@ set(_with_epoch "\"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=${HEXCALC_SOURCE_
 set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${_with_epoch}")
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${_with_epoch}")
 # ...and so do the install step (strip) and, as its packages start with
-# that step, cpack (its archives and the zip's rewrite).
-install(CODE "set(ENV{SOURCE_DATE_EPOCH} ${HEXCALC_SOURCE_DATE_EPOCH})")
+# that step, cpack (its archives and the zip's rewrite), unless the install
+# or cpack command was given a time of its own.
+install(CODE "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ENV{SOURCE_DATE_EPOCH} ${HEXCALC_SOURCE_DATE_EPOCH})
+endif()")
 
+# The build folder is named "build" in the debug info wherever it is (inside
+# the tree as build/, or anywhere else), the tree itself ".". The build
+# folder's map comes last: GCC takes the last map that matches.
 if(NOT MSVC)
-    add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+    add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+                        -ffile-prefix-map=${PROJECT_BINARY_DIR}=./build)
 endif()

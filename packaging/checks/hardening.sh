@@ -4,9 +4,10 @@
 # every compile line and the program's link line carry the flags this table
 # expects for the release and architecture (what that release's
 # dpkg-buildflags gives under hardening=+all, with stack clash and
-# control-flow protection where it lacks them), and hardening-check passes
-# on the packaged /usr/bin/hexcalc. The table is written here, not taken from
-# the build, so that a flag the build loses fails.
+# control-flow protection where it lacks them), the packaged /usr/bin/hexcalc
+# has no RPATH or RUNPATH, and hardening-check passes on it. The table is
+# written here, not taken from the build, so that a flag the build loses
+# fails.
 set -euo pipefail
 build=$(realpath "$1")
 deb=$(realpath "$2")
@@ -52,6 +53,13 @@ echo "every compile line and the link line carry them"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$deb" "$scratch"
+# The program finds its libraries where the system keeps them: a search
+# path of its own would be searched first by every user who starts it.
+if readelf -d "$scratch/usr/bin/hexcalc" | grep -E '\((RPATH|RUNPATH)\)'; then
+    echo "the packaged program carries a library search path"
+    exit 1
+fi
+echo "no RPATH or RUNPATH in the packaged program"
 if [ "$release" = bookworm ]; then
     # Our string and memory calls are all ones the compiler proves safe, so
     # no _chk variant is ever linked for hardening-check to find.

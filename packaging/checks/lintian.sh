@@ -1,7 +1,36 @@
 #!/usr/bin/env bash
-# The Debian package: no lintian error, and no program whose libraries the
-# package does not declare (undeclared-elf-prerequisites: no Depends).
+# lintian.sh DEB: lintian reports no error and no warning of the package but
+# those lintian-tolerated lists, and no program whose libraries the package
+# does not declare (undeclared-elf-prerequisites: no Depends).
 set -uo pipefail
-output=$(lintian --tag-display-limit 0 "$1" 2>&1)
+tolerated=$(dirname "$0")/lintian-tolerated
+output=$(lintian --tag-display-limit 0 "$1" 2>&1 | grep -v '^running with root privileges')
 printf '%s\n' "$output"
-! grep -qE '^E:' <<<"$output" && ! grep -q 'undeclared-elf-prerequisites' <<<"$output"
+
+# tolerated TAG REST: a line of the list names TAG and matches REST.
+tolerated() {
+    local tag pattern
+    while read -r tag pattern; do
+        [[ -z $tag || $tag == \#* ]] && continue
+        # shellcheck disable=SC2053  # the pattern is a pattern
+        [[ $1 == "$tag" && $2 == $pattern ]] && return 0
+    done <"$tolerated"
+    return 1
+}
+
+faults=0
+while IFS= read -r line; do
+    # "W: hexcalc: TAG REST" or "E: hexcalc: TAG REST"
+    read -r _ _ tag rest <<<"$line"
+    if tolerated "$tag" "$rest"; then
+        echo "tolerated: $line"
+    else
+        echo "not tolerated: $line"
+        faults=1
+    fi
+done < <(grep -E '^[WE]: ' <<<"$output")
+if grep -q 'undeclared-elf-prerequisites' <<<"$output"; then
+    echo "not tolerated: a program whose libraries the package does not declare"
+    faults=1
+fi
+exit $faults

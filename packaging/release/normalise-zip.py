@@ -5,7 +5,8 @@
 
 The members in sorted order (not the order the folder was read in), each
 dated SOURCE_DATE_EPOCH, with modes 644 or 755 (dirs 755) and no owner or
-extended-time fields; the contents and their compression stay as they are.
+extended-time fields, the files deflated at level 9; the contents stay as
+they are.
 """
 import os
 import sys
@@ -16,6 +17,8 @@ import zipfile
 def normalised(info, date_time):
     out = zipfile.ZipInfo(info.filename, date_time)
     out.create_system = 3  # Unix, for the modes
+    # A fresh ZipInfo says "stored": each member's compression is set here.
+    out.compress_type = zipfile.ZIP_STORED if info.is_dir() else zipfile.ZIP_DEFLATED
     executable = (info.external_attr >> 16) & 0o111
     if info.is_dir():
         out.external_attr = (0o040755 << 16) | 0x10
@@ -31,7 +34,7 @@ def main(path, epoch):
         contents = [(normalised(info, date_time), source.read(info)) for info in members]
     with zipfile.ZipFile(path + ".partial", "w") as target:
         for info, data in contents:
-            target.writestr(info, data, compress_type=info.compress_type, compresslevel=9)
+            target.writestr(info, data, compresslevel=9)
     os.replace(path + ".partial", path)
 
 

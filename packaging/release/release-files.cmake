@@ -1,33 +1,15 @@
-# Run by cpack after each package it writes (CPACK_POST_BUILD_SCRIPTS). Two
-# things in a package would still follow the machine that packed it, and are
-# made plain here: the modes of a .deb's ar members (cpack writes them with
-# the umask) and a zip's member order and owners (the folder's read order and
-# the packer's uid). Then SHA256SUMS beside the packages lists them all.
+# Run by cpack after each package it writes (CPACK_POST_BUILD_SCRIPTS). What
+# in a package would still follow the machine that packed it is made plain
+# here: a .deb's ar member modes and Installed-Size (normalise-deb.py), a
+# zip's member order, owners and compression (normalise-zip.py). Then
+# SHA256SUMS beside the packages lists them all.
 
-# normalise_ar_modes(DEB): every ar member header's mode field to 100644.
-function(normalise_ar_modes deb)
-    file(SIZE ${deb} _size)
-    set(_offset 8)  # after "!<arch>\n"
-    while(_offset LESS _size)
-        file(READ ${deb} _header OFFSET ${_offset} LIMIT 60)
-        string(SUBSTRING "${_header}" 48 10 _member_size)
-        string(STRIP "${_member_size}" _member_size)
-        if(NOT _member_size MATCHES "^[0-9]+$")
-            message(FATAL_ERROR "${deb}: not an ar archive at offset ${_offset}")
-        endif()
-        math(EXPR _mode_at "${_offset} + 40")
-        execute_process(COMMAND printf "100644  "
-                        COMMAND dd of=${deb} bs=1 seek=${_mode_at} conv=notrunc status=none
-                        COMMAND_ERROR_IS_FATAL ANY)
-        math(EXPR _offset "${_offset} + 60 + ${_member_size} + ${_member_size} % 2")
-    endwhile()
-endfunction()
-
+find_program(_python python3 REQUIRED)
 foreach(_file IN LISTS CPACK_PACKAGE_FILES)
     if(_file MATCHES "\\.deb$")
-        normalise_ar_modes(${_file})
+        execute_process(COMMAND ${_python} ${CMAKE_CURRENT_LIST_DIR}/normalise-deb.py ${_file}
+                        COMMAND_ERROR_IS_FATAL ANY)
     elseif(_file MATCHES "\\.zip$")
-        find_program(_python python3 REQUIRED)
         execute_process(COMMAND ${_python} ${CMAKE_CURRENT_LIST_DIR}/normalise-zip.py ${_file}
                                 $ENV{SOURCE_DATE_EPOCH}
                         COMMAND_ERROR_IS_FATAL ANY)

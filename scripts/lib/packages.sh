@@ -3,15 +3,17 @@
 # ever prompting. Every script and CI take their packages from here.
 
 # Building: CPack's Debian package reads the program's library dependencies
-# with dpkg-shlibdeps (dpkg-dev), which needs file.
-HEXCALC_PACKAGES_build=(cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev file)
+# with dpkg-shlibdeps (dpkg-dev), which needs file; python3 rewrites what
+# cpack leaves machine-dependent in a package (packaging/release).
+HEXCALC_PACKAGES_build=(cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev file python3)
 # The tests on an X server of their own: the real program clicked, its
 # window's properties read (xprop).
 HEXCALC_PACKAGES_test=(xvfb xauth xdotool x11-utils)
 # CI's checks beyond the suite: format, the package checks (those of the
-# .deb itself: lintian and hardening-check in devscripts); and clang-tidy.
+# .deb itself: lintian and hardening-check in devscripts; git for the check
+# that a new commit re-stamps the build); and clang-tidy.
 HEXCALC_PACKAGES_ci=(clang-format desktop-file-utils appstream binutils-mingw-w64-x86-64)
-HEXCALC_PACKAGES_deb_checks=(lintian devscripts)
+HEXCALC_PACKAGES_deb_checks=(lintian devscripts git)
 HEXCALC_PACKAGES_tidy=(clang-tidy)
 # The Windows build: Qt from Debian's source (dpkg-dev, the host's Qt tools),
 # MinGW-w64, Wine, the installer, and what the smoke test reads back with.
