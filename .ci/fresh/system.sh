@@ -135,11 +135,20 @@ mkdir "$root/dev/pts" "$root/dev/shm"
 mount -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts "$root/dev/pts"
 ln -s pts/ptmx "$root/dev/ptmx"
 mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+[ "$tmp_on" != tmpfs ] || mount -t tmpfs -o mode=1777,size=50%,nr_inodes=1m tmpfs "$root/tmp"
+echo "$(. "$root/etc/os-release" && echo "$PRETTY_NAME"), $(chroot "$root" dpkg --print-architecture),"\
+    "/tmp on $(stat -f -c %T "$root/tmp")"
 exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME=/root LANG=C.UTF-8 TERM=dumb CI="${CI:-}" /bin/bash "$@"
 '
+# /tmp as the release has it on a fresh install: on disk up to Debian 12,
+# tmpfs from Debian 13 on (systemd's tmp.mount, half the memory).
+case $release in
+    bookworm) tmp_on=disk ;;
+    *) tmp_on=tmpfs ;;
+esac
 set +e
-timeout --kill-after=30 "$limit" \
+tmp_on=$tmp_on timeout --kill-after=30 "$limit" \
     unshare --mount --pid --fork --kill-child --propagation private \
     bash -c "$inner" inner "$root" "/src/.ci/fresh/$script" "$@" </dev/null 2>&1 |
     sed -u "s/^/[$name] /"

@@ -11,6 +11,7 @@
 #      that tree on tmpfs, with umask 077 and another locale: the same bytes.
 # On a difference same-deb.sh says which member and entry differ.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 checks=$(cd "$(dirname "$0")" && pwd)
 source=$(realpath "$1")
 build=$(realpath "$2")
@@ -69,12 +70,10 @@ done
 [ -n "$tmpfs" ] || { echo "no tmpfs folder to build in (tried ${TMPDIR:-/tmp}, /dev/shm)"; exit 1; }
 second_build=$(mktemp -d "$tmpfs/hexcalc-second-build.XXXXXX")
 second_tree=$scratch/a/second/copy/of/the/tree
-mkdir -p "$second_tree"
-tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$second_tree" --touch -xf -
+tree_copy "$source" "$second_tree"
 # Wrong on purpose: the environment's time must win over the tree's.
 echo 1 >"$second_tree/source-date-epoch"
-locale=C
-if locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then locale=de_DE.UTF-8; fi
+locale=$(second_locale C)
 
 # The first build's choices that shape the package, the toolchain file
 # taken from the second tree.
@@ -90,8 +89,11 @@ echo "tree $second_tree, build folder $second_build ($(stat -f -c %T \
     "$second_build")), umask 077, LANG=$locale, SOURCE_DATE_EPOCH=$epoch"
 (
     umask 077
-    export LANG=$locale LC_ALL=$locale SOURCE_DATE_EPOCH=$epoch
-    cmake -S "$second_tree" -B "$second_build" -G Ninja "${options[@]}" >"$scratch/second.log" 2>&1 &&
+    export LANG=$locale LC_ALL=$locale
+    # The time for the configure step alone: the build's commands and cpack
+    # must take it from there.
+    SOURCE_DATE_EPOCH=$epoch \
+        cmake -S "$second_tree" -B "$second_build" -G Ninja "${options[@]}" >"$scratch/second.log" 2>&1 &&
         cmake --build "$second_build" >>"$scratch/second.log" 2>&1 &&
         cd "$second_build" && cpack -G DEB >>"$scratch/second.log" 2>&1
 ) || { cat "$scratch/second.log"; exit 1; }

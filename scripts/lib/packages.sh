@@ -27,9 +27,9 @@ HEXCALC_PACKAGES_arm64=(crossbuild-essential-arm64 qt6-base-dev:arm64 libgl-dev:
 # Running arm64 programs here: user-mode qemu, through CMake's emulator
 # setting (the host's binfmt is left alone).
 HEXCALC_PACKAGES_qemu=(qemu-user-static)
-# Rebuilding a release to compare it: the second builder's locale, and what
-# shows a difference.
-HEXCALC_PACKAGES_rebuild=(locales diffoscope-minimal)
+# Rebuilding a release to compare it: the second builder's locale, what
+# shows a difference, and Debian's own rebuild tester with its clock changer.
+HEXCALC_PACKAGES_rebuild=(locales diffoscope-minimal reprotest faketime)
 # The benchmarks: a private session bus, AT-SPI, and Xlib for their own programs.
 HEXCALC_PACKAGES_bench=(xvfb xauth dbus-daemon at-spi2-core libx11-dev libxdamage-dev libxtst-dev)
 # The README's screenshots.
