@@ -137,6 +137,7 @@ for needed in bin/hexcalc.exe bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
     grep -q "/$needed\$" <<<"$listing" || { echo "the zip lacks $needed"; exit 1; }
 done
 echo "the zip holds the program, Qt, its plugins, the runtime and the licences"
+python3 packaging/checks/zip-deflated.py "$zip"
 
 step "the installed hexcalc.exe on the windows platform: F F + 1 =, File > Exit"
 # Only the folder itself: no WINEPATH, as on a machine without Qt.
