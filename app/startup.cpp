@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QImageReader>
 #include <QPixmap>
+#include <cstdio>
+#include <cstdlib>
 
 // Q_INIT_RESOURCE must stand outside any namespace.
 static void LoadResources()
@@ -16,6 +18,54 @@ void PrepareApplication()
     // are passed through so that 125 % and 150 % screens get true sizes.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+QString MissingDisplay(const QByteArray& platform, const QByteArray& display,
+                       const QByteArray& waylandDisplay, const QStringList& arguments)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (platform.isEmpty() && display.isEmpty() && waylandDisplay.isEmpty() &&
+        !arguments.contains(QStringLiteral("-platform"))) {
+        return QStringLiteral(
+            "no display to show the window on: start it in a desktop session, or set DISPLAY "
+            "(X11) or WAYLAND_DISPLAY to a display that runs");
+    }
+#else
+    Q_UNUSED(platform)
+    Q_UNUSED(display)
+    Q_UNUSED(waylandDisplay)
+    Q_UNUSED(arguments)
+#endif
+    return {};
+}
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+void EndOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    qtHandler(type, context, message);
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "hexcalc: no display could be reached (DISPLAY=%s, WAYLAND_DISPLAY=%s): "
+                     "start it in a desktop session, or set one of them to a display "
+                     "that runs\n",
+                     qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
+        std::_Exit(1);  // Qt would abort() and dump core
+    }
+}
+
+}  // namespace
+
+void EndPlainlyWithoutAPlatform()
+{
+    qtHandler = qInstallMessageHandler(EndOnFatal);
+}
+
+void EndPlainlyWithoutAPlatformDone()
+{
+    qInstallMessageHandler(qtHandler);
 }
 
 // The sizes stop at 64 px: title bars and task switchers use no more, and

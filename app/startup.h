@@ -1,12 +1,26 @@
 #pragma once
 
 #include <QIcon>
+#include <QString>
+#include <QStringList>
 
 // What main() sets up, in two steps around the application object.
 
 // Before the application object exists: the screen scaling policy, which Qt
 // reads when that object is made.
 void PrepareApplication();
+
+// What keeps the program from showing its window, said for the user, or an
+// empty text. A Unix desktop needs DISPLAY (X11) or WAYLAND_DISPLAY unless a
+// platform is chosen (QT_QPA_PLATFORM, or -platform among the arguments).
+QString MissingDisplay(const QByteArray& platform, const QByteArray& display,
+                       const QByteArray& waylandDisplay, const QStringList& arguments);
+
+// While the application object is made: if Qt finds no platform it can
+// start (a display that does not answer), the program says why and ends
+// with exit code 1 instead of aborting with a core dump.
+void EndPlainlyWithoutAPlatform();
+void EndPlainlyWithoutAPlatformDone();
 
 // Once the application object exists: its names, its icon, and that it ends
 // when its last window closes.

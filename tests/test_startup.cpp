@@ -18,6 +18,8 @@ private slots:
     void endsWhenTheLastWindowCloses();
     void windowsKeepTheScreensScale();
     void stylesAsThePlatformDoes();
+    void missingDisplayIsSaid_data();
+    void missingDisplayIsSaid();
 };
 
 void StartupTest::scalingPassesFractionalFactorsThrough()
@@ -87,6 +89,41 @@ void StartupTest::stylesAsThePlatformDoes()
 {
     const bool windows = QGuiApplication::platformName() == QLatin1String("windows");
     QCOMPARE(QApplication::style()->name().toLower(), QString(windows ? "windowsvista" : "fusion"));
+}
+
+void StartupTest::missingDisplayIsSaid_data()
+{
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("missing");
+    const bool unixDesktop = QGuiApplication::platformName() != QLatin1String("windows") &&
+                             QSysInfo::productType() != QLatin1String("windows");
+    QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QStringList()
+                                 << unixDesktop;
+    QTest::newRow("X11") << QByteArray() << QByteArray(":0") << QByteArray() << QStringList()
+                         << false;
+    QTest::newRow("Wayland") << QByteArray() << QByteArray() << QByteArray("wayland-0")
+                             << QStringList() << false;
+    QTest::newRow("a platform chosen")
+        << QByteArray("offscreen") << QByteArray() << QByteArray() << QStringList() << false;
+    QTest::newRow("-platform") << QByteArray() << QByteArray() << QByteArray()
+                               << QStringList{"-platform", "offscreen"} << false;
+}
+
+void StartupTest::missingDisplayIsSaid()
+{
+    QFETCH(QByteArray, platform);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, missing);
+    const QString said = MissingDisplay(platform, display, wayland, arguments);
+    QCOMPARE(!said.isEmpty(), missing);
+    if (missing) {
+        QVERIFY(said.contains(QLatin1String("DISPLAY")));
+    }
 }
 
 int main(int argc, char* argv[])

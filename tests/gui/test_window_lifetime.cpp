@@ -39,8 +39,12 @@ void WindowLifetimeTest::endsTheEventLoop()
             window.findChild<QAction*>("mFileExit")->trigger();
         }
     });
-    // A safety net: a loop that does not end fails instead of hanging.
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    // A safety net: a loop that does not end fails instead of hanging. It
+    // belongs to this row, so that it cannot end a later row's loop.
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    safetyNet.start(5000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window.isVisible());
     QVERIFY(window.boxes.empty());  // nothing asked
