@@ -6,6 +6,7 @@
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 source "$scripts/lib/purge.sh"
+source "$scripts/lib/packages.sh"
 deb=$(realpath "$1")
 [ -z "${2:-}" ] || export HEXCALC_GEOMETRY_TOOL=$2
 runner=()
@@ -13,15 +14,14 @@ runner=()
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
 
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get install -y -q "$deb"
+hexcalc_apt "${sudo[@]}" -- install -y -q "$deb"
 mapfile -t files < <(package_files hexcalc)
 echo "installed ${#files[@]} files"
 
 status=0
 timeout 90 "$scripts/lib/x.sh" "$scripts/exit-through-menu.sh" "${runner[@]}" /usr/bin/hexcalc || status=$?
 
-"${sudo[@]}" apt-get purge -y -q hexcalc
+hexcalc_apt "${sudo[@]}" -- purge -y -q hexcalc
 left=0
 nothing_left hexcalc "${files[@]}" || left=1
 [ $status -eq 0 ] || { echo "the program did not end with 0 (status $status)"; exit 1; }

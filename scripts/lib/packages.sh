@@ -49,21 +49,60 @@ hexcalc_packages() {
     done | awk '!seen[$0]++'
 }
 
+# The groups the README's quick start needs (./run.sh and ./test.sh): a user
+# who must install by hand gets one command for both.
+HEXCALC_QUICK_START_GROUPS=(build test)
+# How long apt waits for a lock another apt holds (a software updater, say)
+# before it gives up, in seconds.
+HEXCALC_APT_LOCK_WAIT=900
+
+# hexcalc_apt [SUDO...] -- ARG...: apt-get ARG... (through SUDO when given),
+# never prompting, waiting for the dpkg lock (DPkg::Lock::Timeout) and, for
+# update, which that option does not cover, for the package lists' lock.
+hexcalc_apt() {
+    local sudo=()
+    while [ "$1" != -- ]; do sudo+=("$1"); shift; done
+    shift
+    local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive
+               apt-get -o "DPkg::Lock::Timeout=$HEXCALC_APT_LOCK_WAIT" "$@")
+    [ "$1" = update ] || { "${apt[@]}"; return; }
+    local waited=0 output status
+    while true; do
+        output=$("${apt[@]}" 2>&1)
+        status=$?
+        printf '%s\n' "$output"
+        [ $status -ne 0 ] && grep -q 'Could not get lock' <<<"$output" &&
+            [ $waited -lt "$HEXCALC_APT_LOCK_WAIT" ] || return $status
+        echo "waiting for another apt to finish"
+        sleep 5
+        waited=$((waited + 5))
+    done
+}
+
+# hexcalc_apt_install [SUDO...] -- [--no-install-recommends] PACKAGE...: the
+# packages installed, in one line of output; apt's own only when it fails.
+hexcalc_apt_install() {
+    local sudo=()
+    while [ "$1" != -- ]; do sudo+=("$1"); shift; done
+    shift
+    local log status=0 names=("$@")
+    [ "${names[0]:-}" != --no-install-recommends ] || names=("${names[@]:1}")
+    log=$(mktemp)
+    echo "Installing with apt-get: ${names[*]}"
+    { hexcalc_apt "${sudo[@]}" -- update -q && hexcalc_apt "${sudo[@]}" -- install -y -q "$@"; } \
+        >"$log" 2>&1 || status=$?
+    [ $status -eq 0 ] || cat "$log"
+    rm -f "$log"
+    return $status
+}
+
 # hexcalc_install_groups [--no-install-recommends] GROUP...: as root, the
-# groups' packages, with apt-get's long output shown only when it fails.
+# groups' packages.
 hexcalc_install_groups() {
-    local options=() packages log
+    local options=() packages
     [ "${1:-}" != --no-install-recommends ] || { options=("$1"); shift; }
     mapfile -t packages < <(hexcalc_packages "$@")
-    log=$(mktemp)
-    if ! { apt-get update -q && apt-get install -y -q "${options[@]}" "${packages[@]}"; } \
-        >"$log" 2>&1; then
-        cat "$log"
-        rm -f "$log"
-        return 1
-    fi
-    echo "installed or already there: ${packages[*]}"
-    rm -f "$log"
+    hexcalc_apt_install -- "${options[@]}" "${packages[@]}"
 }
 
 hexcalc_missing_packages() {
@@ -76,7 +115,8 @@ hexcalc_missing_packages() {
 
 # hexcalc_ensure_packages GROUP...: installs those of the groups' packages
 # that are not installed yet: as root, through sudo -n, or else prints the
-# command to run and stops.
+# command to run (for the quick start's groups too, so that one command
+# serves both of its scripts) and stops.
 hexcalc_ensure_packages() {
     local packages missing
     mapfile -t packages < <(hexcalc_packages "$@")
@@ -87,19 +127,23 @@ hexcalc_ensure_packages() {
     mapfile -t missing < <(hexcalc_missing_packages "${packages[@]}")
     [ ${#missing[@]} -eq 0 ] && return 0
 
-    local install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y ${missing[*]}"
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         if sudo -n true 2>/dev/null; then
             sudo=(sudo -n)
         else
+            local wanted all
+            mapfile -t wanted < <(hexcalc_packages "${HEXCALC_QUICK_START_GROUPS[@]}" "$@")
+            mapfile -t all < <(hexcalc_missing_packages "${wanted[@]}")
+            local install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y"
+            install+=" -o DPkg::Lock::Timeout=$HEXCALC_APT_LOCK_WAIT ${all[*]}"
             echo "Missing packages: ${missing[*]}" >&2
+            [ "${all[*]}" = "${missing[*]}" ] ||
+                echo "(the command below adds what the rest of the quick start needs)" >&2
             echo "Install them with:  sudo sh -c '$install'" >&2
             echo "or, without sudo:   su -c '$install'" >&2
             exit 1
         fi
     fi
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+    hexcalc_apt_install "${sudo[@]}" -- "${missing[@]}"
 }
