@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png: the calculator under Xvfb after 1 2 + 3 × 2 =.
-# Run after a build (./test.sh); installs the screenshots' packages.
+# Makes docs/screenshot.png, the README's first picture: the calculator under
+# Xvfb after 1 2 + 3 × 2 =. Run after a build (./test.sh); installs the
+# screenshots' packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh

@@ -5,6 +5,7 @@
 
 #include "expected_scale.h"
 #include "startup.h"
+#include "time_scale.h"
 
 // What main() sets up, run in the same order: one step before the
 // application object exists, one after.
@@ -63,7 +64,7 @@ void StartupTest::endsWhenTheLastWindowCloses()
         timedOut = true;
         QCoreApplication::exit(1);
     });
-    watchdog.start(5000);
+    watchdog.start(ScaledMs(5000));
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!timedOut);
 }

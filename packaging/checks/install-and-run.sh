@@ -10,7 +10,12 @@ source "$scripts/lib/packages.sh"
 deb=$(realpath "$1")
 [ -z "${2:-}" ] || export HEXCALC_GEOMETRY_TOOL=$2
 runner=()
-[ -z "${3:-}" ] || runner=("$3")
+if [ -n "${3:-}" ]; then
+    runner=("$3")
+    # An emulator says how much longer everything takes under it.
+    HEXCALC_TIME_SCALE=$("$3" --time-scale 2>/dev/null || echo 1)
+    export HEXCALC_TIME_SCALE
+fi
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
 
@@ -19,7 +24,7 @@ mapfile -t files < <(package_files hexcalc)
 echo "installed ${#files[@]} files"
 
 status=0
-timeout 90 "$scripts/lib/x.sh" "$scripts/exit-through-menu.sh" "${runner[@]}" /usr/bin/hexcalc || status=$?
+timeout $((90 * ${HEXCALC_TIME_SCALE:-1})) "$scripts/lib/x.sh" "$scripts/exit-through-menu.sh" "${runner[@]}" /usr/bin/hexcalc || status=$?
 
 hexcalc_apt "${sudo[@]}" -- purge -y -q hexcalc
 left=0

@@ -17,13 +17,15 @@ project_dir=$(cd "$lib_dir/../.." && pwd)
 window_title='^Hex Calculator$'
 
 # wait_until SECONDS WHAT COMMAND...: until COMMAND succeeds; fails after
-# SECONDS saying what did not happen.
+# SECONDS (times HEXCALC_TIME_SCALE, under an emulator) saying what did not
+# happen.
 wait_until() {
-    local deadline=$((SECONDS + $1)) what=$2
+    local limit=$(($1 * ${HEXCALC_TIME_SCALE:-1}))
+    local deadline=$((SECONDS + limit)) what=$2
     shift 2
     until "$@"; do
         if [ $SECONDS -ge $deadline ]; then
-            echo "$what did not happen within $1 s" >&2
+            echo "$what did not happen within $limit s" >&2
             return 1
         fi
         sleep 0.05
@@ -77,7 +79,7 @@ start_program() {
     "$@" &
     pid=$!
     [ -n "$(trap -p EXIT)" ] || trap end_program EXIT
-    local wait=${HEXCALC_WINDOW_WAIT:-60}
+    local wait=$((${HEXCALC_WINDOW_WAIT:-60} * ${HEXCALC_TIME_SCALE:-1}))
     window=$(timeout "$wait" xdotool search --sync --onlyvisible --name "$window_title" |
         head -n 1) || true
     [ -n "$window" ] || { echo "no window \"Hex Calculator\" was shown within $wait s"; exit 1; }

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "time_scale.h"
+
 // Answers the next modal QMessageBox while the code under test waits in its
 // exec(), by polling for it from a timer. It never lets a test hang: when no
 // box comes within the time allowed it gives up, and a box that the answer
@@ -12,7 +14,7 @@
 class BoxAnswerer : public QObject {
 public:
     using Answer = std::function<void(QMessageBox&)>;
-    explicit BoxAnswerer(Answer answer, int timeoutMs = 5000);
+    explicit BoxAnswerer(Answer answer, int timeoutMs = ScaledMs(5000));
 
     // True once a box came and the answer closed it.
     [[nodiscard]] bool Answered() const { return answered_; }

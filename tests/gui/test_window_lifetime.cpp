@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "scripted_calculator.h"
+#include "time_scale.h"
 
 // Ending the program: File > Exit and the window's close box both end the
 // event loop with 0, whatever calculation is open.
@@ -44,7 +45,7 @@ void WindowLifetimeTest::endsTheEventLoop()
     QTimer safetyNet;
     safetyNet.setSingleShot(true);
     connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    safetyNet.start(5000);
+    safetyNet.start(ScaledMs(5000));
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window.isVisible());
     QVERIFY(window.boxes.empty());  // nothing asked

@@ -1,11 +1,12 @@
-// close_window TITLE: waits up to 20 s for a window of that title to be
-// shown, then asks it to close as a window manager's close box does (a
-// WM_DELETE_WINDOW client message). Exits 1 when no such window is shown.
+// close_window TITLE: waits up to 20 s (times HEXCALC_TIME_SCALE, under an
+// emulator) for a window of that title to be shown, then asks it to close as a window manager's
+// close box does (a WM_DELETE_WINDOW client message). Exits 1 when no such window is shown.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -58,7 +59,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     Window window = 0;
-    for (int tries = 0; tries < 200 && window == 0; ++tries) {
+    const char* scaleText = std::getenv("HEXCALC_TIME_SCALE");
+    const int scale = scaleText != nullptr && std::atoi(scaleText) > 0 ? std::atoi(scaleText) : 1;
+    for (int tries = 0; tries < 200 * scale && window == 0; ++tries) {
         window = FindByTitle(display, DefaultRootWindow(display), argv[1]);
         if (window == 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));

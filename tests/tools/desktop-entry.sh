@@ -28,7 +28,7 @@ shipped=$( (cd "$icons" && ls hexcalc-*.png | sed -E 's/hexcalc-([0-9]+)\.png/\1
 echo "hicolor sizes: ${installed//$'\n'/ }"
 
 export HEXCALC_GEOMETRY_TOOL=$build/tools/window_geometry WM_CLASS_WANTED=$wm_class
-exec timeout 60 "$scripts/lib/x.sh" bash -c '
+exec timeout $((60 * ${HEXCALC_TIME_SCALE:-1})) "$scripts/lib/x.sh" bash -c '
     source "$1/lib/window.sh"
     start_program "$2"
     # WM_CLASS(STRING) = "instance", "class"; docks compare the class exactly.

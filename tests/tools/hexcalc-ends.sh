@@ -9,9 +9,9 @@ program=$1 close_window=$3 how=$4
 export HEXCALC_GEOMETRY_TOOL=$2
 case $how in
     menu)
-        exec timeout 60 "$scripts/lib/x.sh" "$scripts/exit-through-menu.sh" "$program" ;;
+        exec timeout $((60 * ${HEXCALC_TIME_SCALE:-1})) "$scripts/lib/x.sh" "$scripts/exit-through-menu.sh" "$program" ;;
     close-box)
-        exec timeout 60 "$scripts/lib/x.sh" bash -c '
+        exec timeout $((60 * ${HEXCALC_TIME_SCALE:-1})) "$scripts/lib/x.sh" bash -c '
             source "$3/lib/window.sh"
             "$1" &
             pid=$!

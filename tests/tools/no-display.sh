@@ -9,7 +9,7 @@ faults=0
 ends_plainly() {
     local what=$1 output status
     shift
-    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" timeout 60 "$program" 2>&1)
+    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" timeout $((60 * ${HEXCALC_TIME_SCALE:-1})) "$program" 2>&1)
     status=$?
     if [ $status -eq 1 ] && grep -q '^hexcalc: .*DISPLAY' <<<"$output"; then
         echo "$what: exit code 1, and: $(grep '^hexcalc: ' <<<"$output")"
