@@ -17,9 +17,12 @@ source scripts/lib/x.sh
 source scripts/lib/wine.sh
 source scripts/lib/window.sh
 hexcalc_ensure_packages screenshots
-wine_environment "$build"
+# The tool below runs from the build folder: the Qt it was built with.
+qt=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$build/CMakeCache.txt")
+wine_environment "$build" "$qt"
 trap 'end_program; wine_set_dpi 96; stop_wineserver; stop_x' EXIT
-start_x
+# A screen as large as the default one at that density, so the window fits.
+start_x "$((1024 * dpi / 96))x$((768 * dpi / 96))"
 start_wineserver
 wine_set_dpi "$dpi"
 # Where to click at that density: the geometry tool on the windows platform,
