@@ -149,33 +149,17 @@ start_wineserver
 packaging/checks/keys-and-exit.sh wine "$(ls -d "$scratch"/hexcalc-*-win64)/bin/hexcalc.exe"
 rm -rf --one-file-system "$scratch"
 
-step "the installer under Wine: silent install, start, exit, uninstall"
+step "the installer under Wine: per user and for all users, upgrades, a running copy"
 installer=$(ls "$build"/package/hexcalc-*-win64.exe)
-drive_c=$WINEPREFIX/drive_c
-target=$drive_c/HexCalculator
-uninstall_key='Microsoft\Windows\CurrentVersion\Uninstall\Hex Calculator'
-registered() {  # the installer is 32-bit: its key may sit in the 32-bit view
-    wine reg query "HKLM\\Software\\$uninstall_key" >/dev/null 2>&1 ||
-        wine reg query "HKLM\\Software\\Wow6432Node\\$uninstall_key" >/dev/null 2>&1
-}
-start_menu_links() { find "$drive_c" -name 'Hex Calculator.lnk' 2>/dev/null; }
-wine "$installer" /S '/D=C:\HexCalculator'
-[ -f "$target/bin/hexcalc.exe" ] || { echo "the installer put no bin\\hexcalc.exe"; exit 1; }
-[ -n "$(start_menu_links)" ] || { echo "no Start-menu entry"; exit 1; }
-registered || { echo "no Uninstall registry key"; exit 1; }
-mapfile -t files < <(find "$target" -type f ! -name Uninstall.exe)
-echo "installed: ${#files[@]} files, Start-menu entry, Uninstall key"
-scripts/exit-through-menu.sh wine "$target/bin/hexcalc.exe"
-# _?= runs the uninstaller in place, so that it can be waited for; it then
-# leaves only itself behind.
-wine "$target/Uninstall.exe" /S '_?=C:\HexCalculator'
-rm -f "$target/Uninstall.exe"
-left=$(find "$target" -type f 2>/dev/null)
-[ -z "$left" ] || { printf 'left behind:\n%s\n' "$left"; exit 1; }
-rm -rf --one-file-system "$target"  # empty folders at most
-[ -z "$(start_menu_links)" ] || { echo "the Start-menu entry is still there"; exit 1; }
-! registered || { echo "the Uninstall registry key is still there"; exit 1; }
-echo "uninstalled: no file, no Start-menu entry, no registry key left"
+# An older version to upgrade from: the same build packed as 0.9.0.
+older=$build/older-installer
+mkdir -p "$older"
+{ cat "$build/CPackConfig.cmake"
+  printf 'set(CPACK_PACKAGE_VERSION%s "%s")\n' "" 0.9.0 _MAJOR 0 _MINOR 9 _PATCH 0
+  echo "set(CPACK_OUTPUT_FILE_PREFIX \"$older\")"
+  echo "set(CPACK_PACKAGE_DIRECTORY \"$older\")"; } >"$older.cmake"
+(cd "$build" && cpack -G NSIS --config "$older.cmake" >/dev/null)
+packaging/checks/windows-installer.sh "$build" "$(ls "$older"/hexcalc-*-win64.exe)"
 
 step "the zip and the installer once more, from another folder: the same bytes"
 # The second build needs no tests: it is only compared.

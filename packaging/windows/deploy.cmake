@@ -39,6 +39,8 @@ endforeach()
 # what is built into it, and the GCC runtime and winpthread.
 set(_licenses ${CMAKE_CURRENT_LIST_DIR}/licenses)
 install(FILES ${_licenses}/README.txt DESTINATION licenses)
+# The program's own licence, whose notice must go with every copy.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licenses RENAME hexcalc.txt)
 if(EXISTS ${_qt_prefix}/hexcalc-build)
     install(DIRECTORY ${_qt_prefix}/hexcalc-build/ DESTINATION licenses/qt)
 endif()

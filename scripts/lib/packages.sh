@@ -19,7 +19,7 @@ HEXCALC_PACKAGES_tidy=(clang-tidy)
 # MinGW-w64, Wine, the installer, and what the smoke test reads back with.
 HEXCALC_PACKAGES_windows=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
                           g++-mingw-w64-x86-64-posix wine wine64 nsis xvfb xauth xdotool xclip
-                          python3 unzip)
+                          python3 unzip icoutils)
 # The 64-bit ARM build: Debian's cross compilers and the arm64 libraries
 # (multiarch: dpkg --add-architecture arm64) beside the host's Qt tools.
 HEXCALC_PACKAGES_arm64=(crossbuild-essential-arm64 qt6-base-dev:arm64 libgl-dev:arm64

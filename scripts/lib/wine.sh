@@ -11,7 +11,13 @@
 
 wine_defaults() {
     export WINEDEBUG=${WINEDEBUG:--all}
-    export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+    # No Mono or Gecko prompts, and no menu entries, .desktop files or icons
+    # written into the home folder of whoever runs the checks; added to what
+    # the caller overrides, once.
+    case ${WINEDLLOVERRIDES:-} in
+        *winemenubuilder*) ;;
+        *) export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}mscoree,mshtml=;winemenubuilder.exe=d" ;;
+    esac
 }
 
 wine_environment() {

@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# windows-installer.sh BUILD_DIR OLDER_INSTALLER: the build's installer
+# (BUILD_DIR/package/*.exe) under Wine, as
+# a user and as an administrator deploying it would run it. Needs the Wine
+# prefix, its server and an X display (scripts/lib/wine.sh, x.sh).
+#   - it declares itself: a version resource, a manifest that asks for no
+#     elevation and is DPI-aware;
+#   - silent, per user (the default): the files under %LOCALAPPDATA%, one
+#     Start-menu entry at the top level, the Uninstall key under HKCU with
+#     every value and type; the program starts and ends through File > Exit;
+#   - while the program runs, an install is refused (exit code 2) and the
+#     old files stay; an older version under it is replaced, leaving one
+#     entry and none of its files; the same version again repairs;
+#   - silent, for all users (/AllUsers, /D=): Program Files' place, HKLM;
+#   - each uninstall leaves no file, shortcut, Uninstall key or vendor key.
+set -euo pipefail
+scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
+source "$scripts/lib/window.sh"
+build=$1 older=$2
+installer=$(ls "$build"/package/hexcalc-*-win64.exe)
+cpack_value() { sed -n "s/^set($1 \"\(.*\)\")$/\1/p" "$build/CPackConfig.cmake"; }
+vendor=$(cpack_value CPACK_PACKAGE_VENDOR)
+version=$(cpack_value CPACK_PACKAGE_VERSION)
+key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Hex Calculator'
+faults=0
+fault() { echo "FAULT: $*"; faults=1; }
+unix_path() { winepath -u "$(wine cmd /c echo "$1" 2>/dev/null | tr -d '\r')" 2>/dev/null; }
+
+echo "== what the installer declares"
+manifest=$(wrestool -x --raw -t 24 "$installer" 2>/dev/null | tr -d '\0')
+grep -q 'level="asInvoker"' <<<"$manifest" || fault "the manifest does not run as the invoker"
+! grep -q 'requireAdministrator\|highestAvailable' <<<"$manifest" ||
+    fault "the manifest asks for elevation"
+grep -qi '<dpiAware[^>]*>true</dpiAware>' <<<"$manifest" || fault "the manifest is not DPI-aware"
+version_block=$(wrestool -x --raw -t 16 "$installer" 2>/dev/null | iconv -f UTF-16LE -t UTF-8 2>/dev/null |
+    tr -c '[:print:]' '\n' | grep -v '^$' || true)
+for field in ProductName ProductVersion FileVersion CompanyName FileDescription; do
+    grep -qx "$field" <<<"$version_block" || fault "no $field in the version resource"
+done
+echo "manifest: asInvoker, DPI-aware; version resource: $(grep -A1 -x ProductVersion \
+    <<<"$version_block" | tail -n 1)"
+
+# registry ROOT: the Uninstall key's values, "NAME TYPE VALUE" a line.
+registry() {
+    wine reg query "$1\\$key" /reg:64 2>/dev/null | tr -d '\r' |
+        sed -nE 's/^ +([A-Za-z]+) +(REG_[A-Z]+) +(.*)$/\1 \2 \3/p'
+}
+# entry_is ROOT FOLDER VERSION: the key under ROOT says all it should.
+entry_is() {
+    local root=$1 folder=$2 version=$3 values windows_folder
+    values=$(registry "$root")
+    windows_folder=$(winepath -w "$folder" 2>/dev/null | tr -d '\r')
+    expect() { grep -qxF "$1" <<<"$values" || fault "$root: no '$1' in: ${values//$'\n'/ | }"; }
+    expect "DisplayName REG_SZ Hex Calculator"
+    expect "DisplayVersion REG_SZ $version"
+    expect "Publisher REG_SZ $vendor"
+    expect "DisplayIcon REG_SZ $windows_folder\\bin\\hexcalc.exe"
+    expect "InstallLocation REG_SZ $windows_folder"
+    expect "UninstallString REG_SZ \"$windows_folder\\Uninstall.exe\""
+    expect "QuietUninstallString REG_SZ \"$windows_folder\\Uninstall.exe\" /S"
+    expect "NoModify REG_DWORD 0x1"
+    expect "NoRepair REG_DWORD 0x1"
+    grep -qE '^EstimatedSize REG_DWORD 0x[0-9a-f]+$' <<<"$values" || fault "$root: no EstimatedSize DWORD"
+    local size kib
+    size=$(sed -nE 's/^EstimatedSize REG_DWORD (0x[0-9a-f]+)$/\1/p' <<<"$values")
+    kib=$(du -sk --apparent-size "$folder" | cut -f1)
+    [ -n "$size" ] && [ $((size)) -gt $((kib / 2)) ] && [ $((size)) -le $((kib * 2)) ] ||
+        fault "$root: EstimatedSize $size KiB for $kib KiB installed"
+    ! grep -q '^URL' <<<"$values" || fault "$root: a URL value, and no address exists"
+    echo "$root entry: ${values//$'\n'/ | }"
+}
+# nothing_left ROOT FOLDER MENU: after an uninstall.
+nothing_left() {
+    local root=$1 folder=$2 menu=$3
+    [ -z "$(find "$folder" -mindepth 1 ! -name Uninstall.exe 2>/dev/null)" ] ||
+        fault "left in $folder: $(find "$folder" -mindepth 1 | head -5)"
+    [ ! -e "$menu/Hex Calculator.lnk" ] || fault "the Start-menu entry is still there"
+    wine reg query "$root\\$key" /reg:64 >/dev/null 2>&1 && fault "the $root Uninstall key is still there"
+    wine reg query "$root\\Software\\$vendor" /reg:64 >/dev/null 2>&1 && fault "an empty $root\\Software\\$vendor"
+    return 0
+}
+# run_uninstaller FOLDER: its uninstaller, silent, waited for: _?= runs it in
+# place, leaving only itself behind. NSIS reads _?= only unquoted, spaces and
+# all, which Wine's quoting of an argument with spaces breaks: a batch file
+# passes the line as it stands, as a deployment script would.
+run_uninstaller() {
+    local windows_folder batch=$WINEPREFIX/drive_c/hexcalc-uninstall.bat status=0
+    windows_folder=$(winepath -w "$1" | tr -d '\r')
+    printf '@"%s\\Uninstall.exe" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' \
+        "$windows_folder" "$windows_folder" >"$batch"
+    wine cmd /c 'C:\hexcalc-uninstall.bat' || status=$?
+    rm -f "$batch"
+    return $status
+}
+# uninstall FOLDER: run_uninstaller, then the uninstaller itself removed.
+uninstall() {
+    run_uninstaller "$1"
+    rm -f "$1/Uninstall.exe"
+    rmdir "$1" 2>/dev/null || true
+}
+
+user_folder=$(unix_path '%LOCALAPPDATA%')/Programs/Hex\ Calculator
+user_menu=$(unix_path '%APPDATA%')/Microsoft/Windows/Start\ Menu/Programs
+
+echo "== silent, per user: $user_folder"
+status=0
+wine "$installer" /S || status=$?
+[ $status -eq 0 ] || fault "the per-user install ended with $status"
+[ -f "$user_folder/bin/hexcalc.exe" ] || fault "no bin\\hexcalc.exe under %LOCALAPPDATA%\\Programs"
+[ -f "$user_folder/licenses/hexcalc.txt" ] || fault "no licenses\\hexcalc.txt"
+[ -e "$user_menu/Hex Calculator.lnk" ] || fault "no Start-menu entry at the top level"
+links=$(find "$(dirname "$user_menu")" "$(unix_path '%ALLUSERSPROFILE%')" -name '*.lnk' 2>/dev/null |
+    grep -i 'calculator\|uninstall' || true)
+[ "$links" = "$user_menu/Hex Calculator.lnk" ] || fault "shortcuts: ${links//$'\n'/, }"
+entry_is HKCU "$user_folder" "$version"
+wine reg query "HKLM\\$key" /reg:64 >/dev/null 2>&1 && fault "a per-user install wrote HKLM"
+"$scripts/exit-through-menu.sh" wine "$user_folder/bin/hexcalc.exe"
+
+echo "== an install and an uninstall while the program runs"
+touch -d '2001-01-01' "$user_folder/bin/Qt6Core.dll"
+before=$(md5sum "$user_folder/bin/hexcalc.exe" "$user_folder/Uninstall.exe")
+if ! (
+    start_program wine "$user_folder/bin/hexcalc.exe"
+    status=0
+    wine "$installer" /S || status=$?
+    [ $status -eq 2 ] || fault "the install beside a running copy ended with $status, not 2"
+    [ "$(md5sum "$user_folder/bin/hexcalc.exe" "$user_folder/Uninstall.exe")" = "$before" ] ||
+        fault "the install beside a running copy changed files"
+    [ "$(stat -c %Y "$user_folder/bin/Qt6Core.dll")" = "$(date -d 2001-01-01 +%s)" ] ||
+        fault "the install beside a running copy rewrote Qt6Core.dll"
+    status=0
+    run_uninstaller "$user_folder" || status=$?
+    [ $status -eq 2 ] && [ -f "$user_folder/bin/hexcalc.exe" ] ||
+        fault "the uninstall beside a running copy ended with $status"
+    [ $faults -eq 0 ] || exit 1
+    exit_by_menu "both refused with exit code 2, the files untouched"
+); then
+    fault "beside a running copy (above)"
+fi
+
+echo "== the same version again, then an older one under this one"
+status=0
+wine "$installer" /S || status=$?
+[ $status -eq 0 ] || fault "the same version again ended with $status"
+uninstall "$user_folder"
+status=0
+wine "$older" /S || status=$?
+[ $status -eq 0 ] || fault "the older installer ended with $status"
+grep -qx 'DisplayVersion REG_SZ 0.9.0' <<<"$(registry HKCU)" || fault "the older install is not 0.9.0"
+echo "a file only the older version had" >"$user_folder/bin/older-only.txt"
+wine "$installer" /S
+[ ! -e "$user_folder/bin/older-only.txt" ] || fault "the upgrade left the older version's file"
+[ "$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:64 2>/dev/null |
+    grep -c 'Hex Calculator')" = 1 ] || fault "more than one Uninstall entry after the upgrade"
+grep -qx 'DisplayVersion REG_SZ 0.9.0' <<<"$(registry HKCU)" && fault "the upgrade kept 0.9.0"
+
+echo "== the per-user uninstall"
+uninstall "$user_folder"
+nothing_left HKCU "$user_folder" "$user_menu"
+
+all_folder=$(winepath -u 'C:\Program Files\Hex Calculator' | tr -d '\r')
+all_menu=$(unix_path '%ALLUSERSPROFILE%')/Microsoft/Windows/Start\ Menu/Programs
+echo "== silent, for all users, into the folder /D= names"
+status=0
+wine "$installer" /S /AllUsers "/D=$(winepath -w "$all_folder" | tr -d '\r')" || status=$?
+[ $status -eq 0 ] || fault "the all-users install ended with $status"
+[ -f "$all_folder/bin/hexcalc.exe" ] || fault "no bin\\hexcalc.exe under Program Files"
+[ -e "$all_menu/Hex Calculator.lnk" ] || fault "no Start-menu entry for all users"
+wine reg query "HKCU\\$key" /reg:64 >/dev/null 2>&1 && fault "an all-users install wrote HKCU"
+entry_is HKLM "$all_folder" "$version"
+uninstall "$all_folder"
+nothing_left HKLM "$all_folder" "$all_menu"
+
+[ $faults -eq 0 ] || exit 1
+echo "per user and for all users: installed, refused beside a running copy, upgraded," \
+    "uninstalled without a trace"
