@@ -84,6 +84,9 @@ export SOURCE_DATE_EPOCH
 # drops 3rdparty/wintab (hence no tablet events) and sqlite (hence no SQL);
 # the third-party libraries Windows lacks are built in.
 step "configure"
+# The source and build folders' paths (in __FILE__ and the debug info) as
+# the source package names them, not where this build ran.
+prefix_maps="-ffile-prefix-map=$work/src=qt6-base-$version -ffile-prefix-map=$work/build=qt6-base-$version/build"
 mkdir build
 cd build
 ../src/configure -prefix "$prefix" -release -shared -xplatform win32-g++ \
@@ -95,6 +98,7 @@ cd build
     -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion \
     -nomake examples -nomake tests \
     -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_C_FLAGS="$prefix_maps" -DCMAKE_CXX_FLAGS="$prefix_maps" \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1 ||
     { tail -50 "$work/configure.log" >&2; exit 1; }
 

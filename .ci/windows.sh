@@ -127,13 +127,16 @@ step "install and portable zip"
 rm -rf --one-file-system "$build/dist"
 cmake --install "$build" >/dev/null
 packaging/checks/windows-gui.sh "$build/dist/bin/hexcalc.exe"
+# No path of this tree, of the build or of the folder Qt was built in.
+packaging/checks/windows-pe.sh "$build/dist" "$project" "$build" \
+    "$(sed -n 's/^work=//p' .ci/build-qt-windows.sh)"
 package "$build"
 zip=$(ls "$build"/package/hexcalc-*-win64.zip)
 listing=$(unzip -l "$zip")
 tail -n 1 <<<"$listing"
 for needed in bin/hexcalc.exe bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
     bin/styles/qwindowsvistastyle.dll bin/libstdc++-6.dll bin/libwinpthread-1.dll \
-    licenses/README.txt; do
+    bin/libssp-0.dll licenses/README.txt licenses/hexcalc.txt; do
     grep -q "/$needed\$" <<<"$listing" || { echo "the zip lacks $needed"; exit 1; }
 done
 echo "the zip holds the program, Qt, its plugins, the runtime and the licences"

@@ -27,16 +27,22 @@ void IconsTest::explorerIconMatchesTheWindowIcon()
         QImage expected;
         if (window.availableSizes().contains(QSize(size, size))) {
             expected = window.pixmap(size).toImage();
-        } else {  // the larger renderings live beside the resources
+        } else {  // the other renderings of the same picture
             expected = QImage(QStringLiteral(HEXCALC_ICONS_DIR "/hexcalc-%1.png").arg(size));
+            if (expected.isNull()) {
+                expected =
+                    QImage(QStringLiteral(HEXCALC_WINDOWS_ICONS_DIR "/hexcalc-%1.png").arg(size));
+            }
         }
         QVERIFY2(!expected.isNull(), qPrintable(QString("no %1 px rendering").arg(size)));
         QVERIFY2(explorer == expected.convertToFormat(QImage::Format_ARGB32),
                  qPrintable(QString("the %1 px images differ").arg(size)));
         compared << size;
     }
-    // Explorer's small, medium and large views, and its extra-large one.
-    for (const int size : {16, 32, 48, 256}) {
+    // Explorer's small, medium and large views and its extra-large one, at
+    // 100 %, 125 % and 150 %: a size the shell draws and the icon lacks is
+    // scaled from another, blurred.
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 256}) {
         QVERIFY2(compared.contains(size), qPrintable(QString("no %1 px picture").arg(size)));
     }
 }

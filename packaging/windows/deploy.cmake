@@ -20,8 +20,12 @@ install(FILES ${_qt_prefix}/plugins/platforms/qwindows.dll
 install(FILES ${_qt_prefix}/plugins/styles/qwindowsvistastyle.dll
         DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
 
-# The MinGW runtime the compiler links against.
-foreach(_dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+# The MinGW runtime the compiler links against, the stack protector's too.
+set(_runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+if(HEXCALC_MINGW_STACK_PROTECTOR)
+    list(APPEND _runtime libssp-0.dll)
+endif()
+foreach(_dll ${_runtime})
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_dll}
                     OUTPUT_VARIABLE _path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${_path}" OR NOT EXISTS "${_path}")
@@ -50,9 +54,10 @@ install(FILES /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
 install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright
         DESTINATION licenses RENAME winpthread.txt)
 
-# Stripped, as a release is.
+# Stripped of their symbol tables, as a release is: a DLL's exports are
+# not symbols and stay.
 install(CODE "
     file(GLOB_RECURSE _dlls \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/*.dll\")
     foreach(_file \${_dlls} \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/hexcalc.exe\")
-        execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \"\${_file}\" COMMAND_ERROR_IS_FATAL ANY)
+        execute_process(COMMAND ${CMAKE_STRIP} --strip-all \"\${_file}\" COMMAND_ERROR_IS_FATAL ANY)
     endforeach()")

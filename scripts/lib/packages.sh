@@ -32,6 +32,8 @@ HEXCALC_PACKAGES_qemu=(qemu-user-static)
 HEXCALC_PACKAGES_rebuild=(locales diffoscope-minimal reprotest faketime)
 # The benchmarks: a private session bus, AT-SPI, and Xlib for their own programs.
 HEXCALC_PACKAGES_bench=(xvfb xauth dbus-daemon at-spi2-core libx11-dev libxdamage-dev libxtst-dev)
+# The icon's renderings and the Windows icon (scripts/make-icons.sh).
+HEXCALC_PACKAGES_icons=(librsvg2-bin icoutils)
 # The README's screenshots.
 HEXCALC_PACKAGES_screenshots=(xvfb xauth xdotool imagemagick)
 # The CI host: it only bootstraps the fresh systems that run every stage.

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# windows-pe.sh FOLDER BUILD_FOLDER...: every shipped PE under FOLDER (the
+# program and its DLLs) carries the flags the Windows build chose, and none
+# holds the path of a build or source folder. Prints each file's flags:
+#   every PE    DYNAMIC_BASE, HIGH_ENTROPY_VA, NX_COMPAT
+#   hexcalc.exe also TERMINAL_SERVICE_AWARE, the Windows GUI subsystem, and
+#               the stack protector (it imports __stack_chk_fail)
+# BUILD_FOLDER: folders whose paths must not appear (the build, the source,
+# the folder Qt was built in).
+set -uo pipefail
+folder=$1
+shift
+faults=0
+while IFS= read -r -d '' pe; do
+    name=${pe#"$folder"/}
+    headers=$(x86_64-w64-mingw32-objdump -p "$pe")
+    flags=$(sed -n '/^DllCharacteristics/,/^SizeOfStackReserve/p' <<<"$headers" |
+        grep -v 'DllCharacteristics\|SizeOfStackReserve' | tr -d '\t' | sort | tr '\n' ' ')
+    wanted=(DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT)
+    extra=''
+    if [[ $name == *.exe ]]; then
+        wanted+=(TERMINAL_SERVICE_AWARE)
+        grep -q '^Subsystem.*(Windows GUI)' <<<"$headers" || { echo "$name: not a GUI program"; faults=1; }
+        if grep -q '__stack_chk_fail' <<<"$headers"; then
+            extra=', stack protector'
+        else
+            echo "$name: no stack protector (no __stack_chk_fail import)"
+            faults=1
+        fi
+    fi
+    for flag in "${wanted[@]}"; do
+        grep -qw "$flag" <<<"$flags" || { echo "$name: no $flag"; faults=1; }
+    done
+    for path in "$@"; do
+        if grep -qaF "$path" "$pe"; then
+            echo "$name: holds the path $path: $(strings -a "$pe" | grep -F "$path" | head -n 1)"
+            faults=1
+        fi
+    done
+    echo "$name: $flags$extra"
+done < <(find "$folder" -type f \( -iname '*.exe' -o -iname '*.dll' \) -print0 | sort -z)
+exit $faults
