@@ -32,20 +32,6 @@ struct Key {
     int x, y;
 };
 
-static void memory_of(pid_t pid, long* rss, long* anon)
-{
-    char path[64], line[256];
-    snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
-    FILE* f = fopen(path, "r");
-    *rss = *anon = -1;
-    if (!f) return;
-    while (fgets(line, sizeof line, f)) {
-        sscanf(line, "VmRSS: %ld", rss);
-        sscanf(line, "RssAnon: %ld", anon);
-    }
-    fclose(f);
-}
-
 /* CPU time the program has used, user and system, in ms. */
 static double cpu_ms_of(pid_t pid)
 {
@@ -142,8 +128,9 @@ int main(int argc, char** argv)
         kill(pid, SIGKILL);
         return 1;
     }
-    usleep(1000 * 1000);  /* let it settle */
     Damage damage = XDamageCreate(dpy, window, XDamageReportRawRectangles);
+    /* Drawn: nothing repainted for 200 ms. */
+    wait_quiet(dpy, damage_event, 200, now_ms() + 10000);
 
     long boxes = 0;
     const double cpu_before = cpu_ms_of(pid);
@@ -158,26 +145,31 @@ int main(int argc, char** argv)
         while (XPending(dpy)) XNextEvent(dpy, &ev); /* drop old damage */
         XDamageSubtract(dpy, damage, None, None);
 
-        int rx, ry;
-        Window child;
-        XTranslateCoordinates(dpy, window, root, key->x, key->y, &rx, &ry, &child);
-        XTestFakeMotionEvent(dpy, -1, rx, ry, 0);
-        XTestFakeButtonEvent(dpy, 1, True, 0);
-        XTestFakeButtonEvent(dpy, 1, False, 0);
-        XFlush(dpy);
+        click(dpy, window, key->x, key->y);
         const double released = now_ms();
         /* A click that changes no display: 50 ms is many times the slowest
          * repaint seen. */
         const double deadline = released + 50;
         double latency = -1;
         Window box = 0;
+        int returned = 0;
         while (latency < 0 && wait_event(dpy, &ev, box ? released + 5000 : deadline)) {
             if (ev.type == MapNotify && ev.xmap.event == root && ev.xmap.window != window &&
                 !ev.xmap.override_redirect) {
+                /* Return goes to the box once it has the focus. */
                 box = ev.xmap.window;
                 ++boxes;
-                usleep(20 * 1000);
+                XSelectInput(dpy, box, FocusChangeMask | StructureNotifyMask);
+                Window focus;
+                int revert;
+                XGetInputFocus(dpy, &focus, &revert);
+                if (focus == box) {
+                    press_return(dpy);
+                    returned = 1;
+                }
+            } else if (ev.type == FocusIn && box && ev.xfocus.window == box && !returned) {
                 press_return(dpy);
+                returned = 1;
             } else if (ev.type == UnmapNotify && box && ev.xunmap.window == box) {
                 break; /* answered; a refused digit changes no display */
             } else if (ev.type == damage_event + XDamageNotify) {
@@ -196,9 +188,8 @@ int main(int argc, char** argv)
         free(before);
         if (latency >= 0) printf("lat %.3f\n", latency);
         if (i % 1000 == 0) {
-            long rss, anon;
-            memory_of(pid, &rss, &anon);
-            printf("mem %ld %ld %ld\n", i, rss, anon);
+            printf("mem %ld %ld %ld\n", i, proc_kib(pid, "status", "VmRSS"),
+                   proc_kib(pid, "status", "RssAnon"));
             fflush(stdout);
         }
     }

@@ -18,17 +18,32 @@ export soak=$build/bench/soak keys=$scratch/keys clicks seed ours=$build/app/hex
 run() {  # run off|on
     dbus-run-session -- bash -c '
         set -euo pipefail
+        # until SECONDS COMMAND...: COMMAND succeeds, tried every 50 ms.
+        until_true() {
+            local deadline=$((SECONDS + $1)); shift
+            until "$@"; do [ $SECONDS -lt $deadline ] || return 1; sleep 0.05; done
+        }
         if [ "$1" = on ]; then
             /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-            sleep 1
+            bus_up() {
+                dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus \
+                    /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
+                    string:org.a11y.Bus 2>/dev/null | grep -q true
+            }
+            until_true 10 bus_up || echo "no AT-SPI bus within 10 s" >&2
             export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-            (sleep 3
-             a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus \
-                 /org/a11y/bus org.a11y.Bus.GetAddress | tr -d " ")
-             apps=$(dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry \
-                 /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren 2>&1 |
-                 grep -c "object path" || true)
-             echo "registered on the AT-SPI bus: $apps application(s)" >&2) &
+            # Once the calculator has registered on the bus, say so.
+            registered() {
+                local a11y
+                a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus \
+                    /org/a11y/bus org.a11y.Bus.GetAddress | tr -d " ")
+                apps=$(dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry \
+                    /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren \
+                    2>&1 | grep -c "object path" || true)
+                [ "$apps" -gt 0 ]
+            }
+            (until_true 30 registered
+             echo "registered on the AT-SPI bus: ${apps:-0} application(s)" >&2) &
         fi
         "$soak" "$keys" "$clicks" "$seed" "$ours"' run "$1"
 }

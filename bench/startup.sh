@@ -46,7 +46,7 @@ if awk '$6 != 0 {bad=1} END {exit !bad}' "$results"; then
     grep -v ' 0$' "$results" >&2
 fi
 
-stat() {  # stat WHO COLUMN: median min max
+stats_of() {  # stats_of WHO COLUMN: median min max
     awk -v who="$1" '$1 == who {print $'"$2"'}' "$results" | sort -n |
         awk '{v[NR] = $1} END {m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
                                printf "%s %s %s", m, v[1], v[NR]}'
@@ -58,8 +58,8 @@ printf '%-22s %22s %22s %8s\n' "" "hexcalc med (min-max)" "bare med (min-max)" "
 for row in "first window mapped, ms:2" "first pixels, ms:3" "RSS after 1 s, KiB:4" \
     "PSS after 1 s, KiB:5"; do
     label=${row%:*} column=${row##*:}
-    read -r om omin omax <<<"$(stat ours "$column")"
-    read -r bm bmin bmax <<<"$(stat bare "$column")"
+    read -r om omin omax <<<"$(stats_of ours "$column")"
+    read -r bm bmin bmax <<<"$(stats_of bare "$column")"
     printf '%-22s %8s (%s-%s) %8s (%s-%s) %8s\n' "$label" "$om" "$omin" "$omax" "$bm" "$bmin" \
         "$bmax" "$(awk -v a="$om" -v b="$bm" 'BEGIN {printf "%.3f", a / b}')"
 done

@@ -24,20 +24,6 @@
 
 #include "xevents.h"
 
-static void memory_of(pid_t pid, long* rss, long* pss)
-{
-    char path[64], line[256];
-    snprintf(path, sizeof path, "/proc/%d/smaps_rollup", (int)pid);
-    FILE* f = fopen(path, "r");
-    *rss = *pss = -1;
-    if (!f) return;
-    while (fgets(line, sizeof line, f)) {
-        sscanf(line, "Rss: %ld", rss);
-        sscanf(line, "Pss: %ld", pss);
-    }
-    fclose(f);
-}
-
 int main(int argc, char** argv)
 {
     if (argc < 3) {
@@ -89,26 +75,20 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    /* The memory a second after the first pixels: the figure's definition. */
     usleep(1000 * 1000);
-    long rss, pss;
-    memory_of(pid, &rss, &pss);
+    const long rss = proc_kib(pid, "smaps_rollup", "Rss");
+    const long pss = proc_kib(pid, "smaps_rollup", "Pss");
 
     int x1, y1, x2, y2;
     if (sscanf(argv[1], "menu:%d,%d,%d,%d", &x1, &y1, &x2, &y2) == 4) {
         click(dpy, mapped, x1, y1);
-        usleep(500 * 1000);
+        if (!wait_popup(dpy, root, now_ms() + 5000)) {
+            fprintf(stderr, "xwatch: the menu did not open\n");
+        }
         click(dpy, mapped, x2, y2);
     } else {
-        XEvent msg;
-        memset(&msg, 0, sizeof msg);
-        msg.xclient.type = ClientMessage;
-        msg.xclient.window = mapped;
-        msg.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-        msg.xclient.format = 32;
-        msg.xclient.data.l[0] = (long)XInternAtom(dpy, "WM_DELETE_WINDOW", False);
-        msg.xclient.data.l[1] = CurrentTime;
-        XSendEvent(dpy, mapped, False, NoEventMask, &msg);
-        XFlush(dpy);
+        send_close(dpy, mapped);
     }
 
     int status = 0;

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <thread>
 
+#include "x_close.h"
+
 namespace {
 
 bool Viewable(Display* display, Window window)
@@ -71,14 +73,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "close_window: no window \"%s\"\n", argv[1]);
         return 1;
     }
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
+    send_close(display, window);
     XCloseDisplay(display);
     return 0;
 }
