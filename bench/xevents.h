@@ -4,8 +4,8 @@
  * memory as /proc tells it. */
 #pragma once
 #include <X11/Xlib.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <stdio.h>
 #include <string.h>
@@ -85,7 +85,8 @@ static inline long proc_kib(pid_t pid, const char* file, const char* field)
     long value = -1;
     snprintf(path, sizeof path, "/proc/%d/%s", (int)pid, file);
     FILE* f = fopen(path, "r");
-    if (!f) return -1;
+    if (!f)
+        return -1;
     while (fgets(line, sizeof line, f)) {
         if (strncmp(line, field, length) == 0 && line[length] == ':')
             sscanf(line + length + 1, "%ld", &value);
