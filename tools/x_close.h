@@ -3,7 +3,7 @@
  * benchmarks; plain C, Xlib only. */
 #pragma once
 #include <X11/Xlib.h>
-#include <string.h>
+#include <string.h>  // NOLINT(modernize-deprecated-headers): plain C, shared with the benchmarks
 
 static inline void send_close(Display* dpy, Window window)
 {
