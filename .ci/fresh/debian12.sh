@@ -10,7 +10,8 @@
 #      must leave nothing behind; run with another umask and locale than
 #      the stages, from another folder, they must build the same .deb.
 # Leaves in /out the .deb and the window geometry tool (for the clean Debian
-# 13), and Qt for Windows as a tarball if this system had to build it.
+# 13), in /out/release the Windows zip and installer, and Qt for Windows as
+# a tarball if this system had to build it.
 set -euo pipefail
 source /src/.ci/fresh/lib.sh
 source /src/scripts/lib/purge.sh
@@ -47,6 +48,10 @@ for file in /var/cache/hexcalc/qt-*-mingw64-*.tar; do
 done
 [ $status -eq 0 ] || exit $status
 cp /src/build/tools/window_geometry /out/
+# The Windows zip and installer as the Windows stage checked them.
+mkdir -p /out/release
+cp /src/build-windows/package/hexcalc-*-win64.zip /src/build-windows/package/hexcalc-*-win64.exe \
+    /out/release/
 
 harness_install test harness
 start_x
