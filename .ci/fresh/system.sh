@@ -59,7 +59,7 @@ cleanup() {
     exit $status
 }
 trap cleanup EXIT
-trap 'exit 130' INT TERM
+trap 'exit 130' INT TERM HUP
 
 # --- the base system ---
 
@@ -147,12 +147,28 @@ case $release in
     bookworm) tmp_on=disk ;;
     *) tmp_on=tmpfs ;;
 esac
+# In the background and waited for, so that a signal to this script (an
+# aborted run) is handled at once: the trap ends the system (timeout passes
+# the signal on, unshare's --kill-child and the PID namespace take every
+# process of the system with it), then cleanup waits for its mounts to
+# vanish and removes its folder.
 set +e
 tmp_on=$tmp_on timeout --kill-after=30 "$limit" \
     unshare --mount --pid --fork --kill-child --propagation private \
-    bash -c "$inner" inner "$root" "/src/.ci/fresh/$script" "$@" </dev/null 2>&1 |
-    sed -u "s/^/[$name] /"
-status=${PIPESTATUS[0]}
+    bash -c "$inner" inner "$root" "/src/.ci/fresh/$script" "$@" </dev/null \
+    > >(sed -u "s/^/[$name] /") 2>&1 &
+system_pid=$!
+end_system() {
+    kill -TERM "$system_pid" 2>/dev/null
+    wait "$system_pid" 2>/dev/null
+    echo "[$name] ended by a signal" >&2
+    exit 130
+}
+trap end_system INT TERM HUP
+wait "$system_pid"
+status=$?
+trap 'exit 130' INT TERM HUP
+wait  # the line prefixer, done once the system's output has ended
 set -e
 [ "$status" -ne 124 ] || echo "[$name] timed out after $limit s" >&2
 step "ended with status $status"
