@@ -16,14 +16,15 @@ before=$(systems)
 (cd "$clone/src" && exec bash .ci/run >"$clone/run.log" 2>&1) &
 run=$!
 sleep "$after"
-echo "systems running after $after s:"
-systems | sed 's/^/  /'
+echo "systems of the run after $after s:"
+comm -13 <(sort <<<"$before") <(systems | sort) | sed 's/^/  /'
 kill -TERM "$run"
 deadline=$((SECONDS + 120))
 while kill -0 "$run" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.5; done
 left=0
 if kill -0 "$run" 2>/dev/null; then echo ".ci/run still runs 2 minutes after SIGTERM"; left=1; fi
-processes=$(pgrep -af "$clone/src|fresh/system.sh|hexcalc-abort-check" | grep -v "$$" || true)
+# The run's processes name its clone (its tree, its scripts).
+processes=$(pgrep -af "$clone/" | grep -v "^$$ " || true)
 [ -z "$processes" ] || { printf 'processes left:\n%s\n' "$processes"; left=1; }
 mounts=$(findmnt -rn -o TARGET | grep '^/var/tmp/hexcalc-' || true)
 [ -z "$mounts" ] || { printf 'still mounted:\n%s\n' "$mounts"; left=1; }
