@@ -86,7 +86,7 @@ on_windows_platform() {
     env "$@" QT_QPA_PLATFORM=offscreen timeout 120 scripts/wine-run.sh "$exe" \
         -o "Z:$results/$test.offscreen.txt,txt" >/dev/null 2>&1 || true
     env "$@" "${windows_env[@]}" timeout 120 scripts/wine-run.sh \
-        explorer /desktop=hexcalc,1024x768 "$exe" -o "Z:$results/$test.windows.txt,txt" >/dev/null 2>&1 || true
+        explorer "/desktop=hexcalc,${x_width}x$x_height" "$exe" -o "Z:$results/$test.windows.txt,txt" >/dev/null 2>&1 || true
     offscreen=$(totals "$results/$test.offscreen.txt")
     windows=$(totals "$results/$test.windows.txt")
     printf '%-24s offscreen: %s\n%-24s windows:   %s\n' "$test" "${offscreen:-no totals}" "" \

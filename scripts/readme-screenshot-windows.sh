@@ -22,7 +22,7 @@ qt=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$build/CMakeCache.txt")
 wine_environment "$build" "$qt"
 trap 'end_program; wine_set_dpi 96; stop_wineserver; stop_x' EXIT
 # A screen as large as the default one at that density, so the window fits.
-start_x "$((1024 * dpi / 96))x$((768 * dpi / 96))"
+start_x "$((x_width * dpi / 96))x$((x_height * dpi / 96))"
 start_wineserver
 wine_set_dpi "$dpi"
 # Where to click at that density: the geometry tool on the windows platform,

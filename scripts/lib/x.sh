@@ -2,14 +2,17 @@
 # The X server of the tests, checks, benchmarks and screenshots: an Xvfb of
 # its own, on a display number the server picks itself, so that runs side by
 # side (or in other systems on the same machine) never share one.
-#   sourced:  start_x [WIDTHxHEIGHT]  (default 1024x768) sets DISPLAY; stop_x
+#   sourced:  start_x [WIDTHxHEIGHT]  (default: x_width by x_height, below)
+#             sets DISPLAY; stop_x
 #   run:      scripts/lib/x.sh COMMAND...  runs COMMAND on a server of its own
 
 # Each server claims its display number by its abstract socket, which is
 # unique on the machine, also across chroots; so keep that socket on.
+# The screen's size, for those who size something by it (a Wine desktop).
+x_width=1024 x_height=768
 x_pid=
 start_x() {
-    local size=${1:-1024x768} fd_file
+    local size=${1:-${x_width}x$x_height} fd_file
     fd_file=$(mktemp)
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fd_file" >"$fd_file.log" 2>&1 &
     x_pid=$!
