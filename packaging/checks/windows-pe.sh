@@ -32,8 +32,12 @@ while IFS= read -r -d '' pe; do
         grep -qw "$flag" <<<"$flags" || { echo "$name: no $flag"; faults=1; }
     done
     for path in "$@"; do
-        if grep -qaF "$path" "$pe"; then
-            echo "$name: holds the path $path: $(strings -a "$pe" | grep -F "$path" | head -n 1)"
+        # The folder as the start of a path, not as the end of another one
+        # (/src is also in "qt6-base/src/...", a mapped path).
+        pattern="(^|[^[:alnum:]._+-])$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$path")/"
+        found=$(strings -a "$pe" | grep -E -m 1 "$pattern" || true)
+        if [ -n "$found" ]; then
+            echo "$name: holds the path $path: $found"
             faults=1
         fi
     done
