@@ -61,6 +61,9 @@ as_user user /src/scripts/exit-through-menu.sh ./run.sh
 step "the Install steps as a user with sudo (umask $HEXCALC_REBUILD_UMASK, $HEXCALC_REBUILD_LANG)"
 rebuild_prepare
 first_deb=$(ls /src/build/package/hexcalc_*.deb)
+# The README's lines call apt-get as a user types them; here they wait for a
+# held lock as the project's own calls do (scripts/lib/packages.sh).
+printf 'DPkg::Lock::Timeout "%s";\n' "$HEXCALC_APT_LOCK_WAIT" >/etc/apt/apt.conf.d/80hexcalc-lock-wait
 echo 'user ALL=(ALL) NOPASSWD: ALL' >/etc/sudoers.d/user
 chmod 440 /etc/sudoers.d/user
 for command in "${install[@]}"; do
