@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Qt's base module for 64-bit Windows (MinGW-w64) from Debian's own
 # source package, at exactly the host's Qt version, and installs it into a
-# folder stamped with that version and this script's own hash, so that a
-# changed script builds anew. Does nothing when that folder holds a complete
+# folder of the cache (scripts/lib/cache.sh) stamped with that version and a
+# hash of this script and the toolchain file, so that a change to either
+# builds anew. Does nothing when that folder holds a complete
 # build; unpacks PREFIX.tar when only that is there (a copy handed in from
 # another system's cache); packs PREFIX.tar after building, for such copies.
 #
@@ -13,7 +14,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 toolchain=$here/../cmake/mingw-w64-x86_64.cmake
-cache=/var/cache/hexcalc
+source "$here/../scripts/lib/cache.sh"
+cache=$hexcalc_cache
 
 step_start=$SECONDS
 step() {
@@ -22,7 +24,7 @@ step() {
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) ||
     { echo "qt6-base-dev is not installed: the host's Qt gives the version to build" >&2; exit 1; }
-script_hash=$(sha256sum "$here/build-qt-windows.sh" | cut -c1-12)
+script_hash=$(cat "$here/build-qt-windows.sh" "$toolchain" | sha256sum | cut -c1-12)
 prefix=$cache/qt-${version}-mingw64-$script_hash
 stamp=$prefix/.hexcalc-complete
 
@@ -90,7 +92,6 @@ prefix_maps="-ffile-prefix-map=$work/src=qt6-base-$version -ffile-prefix-map=$wo
 mkdir build
 cd build
 ../src/configure -prefix "$prefix" -release -shared -xplatform win32-g++ \
-    -qt-host-path /usr \
     -no-opengl -no-feature-vulkan -no-dbus -no-icu -no-pkg-config \
     -no-feature-tabletevent -no-feature-sql -no-openssl \
     -no-feature-network -no-feature-concurrent -no-feature-xml -no-feature-printsupport \
@@ -98,8 +99,7 @@ cd build
     -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion \
     -nomake examples -nomake tests \
     -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_C_FLAGS="$prefix_maps" -DCMAKE_CXX_FLAGS="$prefix_maps" \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1 ||
+    -DCMAKE_C_FLAGS="$prefix_maps" -DCMAKE_CXX_FLAGS="$prefix_maps" >"$work/configure.log" 2>&1 ||
     { tail -50 "$work/configure.log" >&2; exit 1; }
 
 step "build"
@@ -111,7 +111,7 @@ cmake --install . >"$work/install.log" 2>&1 || { tail -50 "$work/install.log" >&
 # What the shipped licence entry names: the exact source and how it was built.
 mkdir -p "$prefix/hexcalc-build"
 cp "$work"/qt6-base_*.dsc "$prefix/hexcalc-build/"
-cp "$here/build-qt-windows.sh" "$prefix/hexcalc-build/"
+cp "$here/build-qt-windows.sh" "$toolchain" "$prefix/hexcalc-build/"
 cp -r "$work/src/LICENSES" "$prefix/hexcalc-build/LICENSES"
 cp "$work/src/debian/copyright" "$prefix/hexcalc-build/debian-copyright"
 echo "$version" >"$stamp"

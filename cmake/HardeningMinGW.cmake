@@ -3,7 +3,7 @@
 # ships beside the program), address space layout randomisation with
 # high-entropy addresses, data execution prevention, and terminal-server
 # awareness (no compatibility shims for the program under Remote Desktop).
-# packaging/checks/windows-pe.sh checks every shipped PE for them.
+# packaging/windows/checks/windows-pe.sh checks every shipped PE for them.
 add_compile_options(-fstack-protector-strong)
 add_link_options(-fstack-protector-strong -Wl,--dynamicbase -Wl,--high-entropy-va
                  -Wl,--nxcompat -Wl,--tsaware)

@@ -9,7 +9,7 @@ tree_copy() {
 }
 
 # second_locale FALLBACK: HEXCALC_REBUILD_LANG, the second builder's locale
-# (CI's is set in .ci/rebuild.sh), where it is installed; else FALLBACK.
+# (CI's is set in scripts/lib/rebuild.sh), where it is installed; else FALLBACK.
 second_locale() {
     local wanted=${HEXCALC_REBUILD_LANG:-}
     if [ -n "$wanted" ] && locale -a 2>/dev/null | grep -qix "${wanted%.UTF-8}.utf-\?8"; then

@@ -25,19 +25,28 @@ set(_runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 if(HEXCALC_MINGW_STACK_PROTECTOR)
     list(APPEND _runtime libssp-0.dll)
 endif()
+# Where the compiler has them, else in the toolchain's MinGW root.
+set(_runtime_dirs)
 foreach(_dll ${_runtime})
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_dll}
                     OUTPUT_VARIABLE _path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${_path}" OR NOT EXISTS "${_path}")
-        find_file(_path_${_dll} ${_dll} PATHS /usr/${CMAKE_CXX_COMPILER_TARGET}/lib
-                  /usr/x86_64-w64-mingw32/lib NO_DEFAULT_PATH)
+        find_file(_path_${_dll} ${_dll} PATHS ${CMAKE_FIND_ROOT_PATH} PATH_SUFFIXES lib
+                  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
         set(_path ${_path_${_dll}})
     endif()
     if(NOT _path)
         message(FATAL_ERROR "the MinGW runtime ${_dll} is not found")
     endif()
     install(FILES ${_path} DESTINATION ${CMAKE_INSTALL_BINDIR})
+    get_filename_component(_dir ${_path} DIRECTORY)
+    list(APPEND _runtime_dirs ${_dir})
 endforeach()
+# The same folders, for running the build's programs under Wine before they
+# are installed beside those DLLs (scripts/lib/wine.sh).
+list(REMOVE_DUPLICATES _runtime_dirs)
+list(JOIN _runtime_dirs "\n" _runtime_dirs)
+file(WRITE ${PROJECT_BINARY_DIR}/windows/runtime-dirs.txt "${_runtime_dirs}\n")
 
 # Licences: Qt (LGPL, with the exact Debian source and how it was built) and
 # what is built into it, and the GCC runtime and winpthread.

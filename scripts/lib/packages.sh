@@ -12,7 +12,7 @@ HEXCALC_PACKAGES_test=(xvfb xauth xdotool x11-utils)
 # CI's checks beyond the suite: format, the package checks (those of the
 # .deb itself: lintian and hardening-check in devscripts; git for the check
 # that a new commit re-stamps the build); and clang-tidy.
-HEXCALC_PACKAGES_ci=(clang-format desktop-file-utils appstream binutils-mingw-w64-x86-64)
+HEXCALC_PACKAGES_ci=(clang-format desktop-file-utils appstream)
 HEXCALC_PACKAGES_deb_checks=(lintian devscripts git)
 HEXCALC_PACKAGES_tidy=(clang-tidy)
 # The Windows build: Qt from Debian's source (dpkg-dev, the host's Qt tools),
@@ -28,16 +28,18 @@ HEXCALC_PACKAGES_arm64=(crossbuild-essential-arm64 qt6-base-dev:arm64 libgl-dev:
 # setting (the host's binfmt is left alone).
 HEXCALC_PACKAGES_qemu=(qemu-user-static)
 # Rebuilding a release to compare it: the second builder's locale, what
-# shows a difference, and Debian's own rebuild tester with its clock changer.
-HEXCALC_PACKAGES_rebuild=(locales diffoscope-minimal reprotest faketime)
+# shows a difference, and Debian's own rebuild tester with its clock changer
+# and its file-order changer.
+HEXCALC_PACKAGES_rebuild=(locales diffoscope-minimal reprotest faketime disorderfs)
 # The benchmarks: a private session bus, AT-SPI, and Xlib for their own programs.
 HEXCALC_PACKAGES_bench=(xvfb xauth dbus-daemon at-spi2-core libx11-dev libxdamage-dev libxtst-dev)
 # The icon's renderings and the Windows icon (scripts/make-icons.sh).
 HEXCALC_PACKAGES_icons=(librsvg2-bin icoutils)
 # The README's screenshots.
 HEXCALC_PACKAGES_screenshots=(xvfb xauth xdotool imagemagick)
-# The CI host: it only bootstraps the fresh systems that run every stage.
-HEXCALC_PACKAGES_host=(debootstrap)
+# The CI host: it only bootstraps the fresh systems that run every stage
+# (mmdebstrap) and runs them (bwrap, systemd-nspawn).
+HEXCALC_PACKAGES_host=(mmdebstrap bubblewrap systemd-container)
 # Inside a fresh system, for the checks themselves: a user with sudo.
 HEXCALC_PACKAGES_harness=(sudo)
 

@@ -24,9 +24,11 @@ wine_environment() {
     wine_defaults
     export WINEPREFIX=$1/wineprefix
     if [ -n "${2:-}" ]; then
-        local gcc_dir
-        gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-        export WINEPATH="Z:$2/bin;Z:$gcc_dir;Z:/usr/x86_64-w64-mingw32/lib"
+        # Qt's DLLs, and the MinGW runtime's where the build found them.
+        local dir
+        WINEPATH="Z:$2/bin"
+        while read -r dir; do WINEPATH+=";Z:$dir"; done <"$1/windows/runtime-dirs.txt"
+        export WINEPATH
     fi
 }
 

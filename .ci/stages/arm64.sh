@@ -2,15 +2,13 @@
 # The 64-bit ARM Linux build, made and tried here: cross-built with
 # warnings as errors against Debian's arm64 Qt (multiarch), the whole suite
 # run under user-mode qemu, and the arm64 .deb built and checked (its
-# architecture and Depends, lintian, the hardening).
-#   .ci/arm64.sh [BUILD_DIR]     (default build-arm64)
+# architecture and Depends, lintian, the hardening). Hands on the .deb, the
+# window geometry tool and the build's emulator script, for a clean system
+# to install and start it.
+#   .ci/stages/arm64.sh [BUILD_DIR]     (default build-arm64)
 # Needs root: it adds the arm64 architecture to dpkg and installs packages.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 build=${1:-build-arm64}
-started=$SECONDS
-step() { printf '== arm64: %s (%d s)\n' "$1" $((SECONDS - started)); }
-source scripts/lib/packages.sh
 
 step "packages (arm64 from multiarch)"
 dpkg --print-foreign-architectures | grep -qx arm64 || dpkg --add-architecture arm64
@@ -28,6 +26,7 @@ cmake --build "$build"
 step "the suite under qemu"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE package 2>&1 |
     tee "$build/suite.log"
+suite_summary "$build/suite.log" "the arm64 suite with warnings as errors, under qemu"
 
 step "the arm64 package"
 # Its own checks; starting it is for a system of its architecture.
@@ -35,4 +34,4 @@ ctest --test-dir "$build" --output-on-failure -R '^package_(deb|lintian|depends|
 deb=$(ls "$build"/package/hexcalc_*_arm64.deb)
 dpkg-deb -f "$deb" Package Version Architecture Depends
 cat "$build/package/SHA256SUMS"
-step "done"
+cp "$deb" "$build/tools/window_geometry" "$build/emulator" "$ci_out/"

@@ -4,16 +4,13 @@
 # errors, the suite under Wine, the GUI tests again on the windows platform,
 # the portable zip and the installer, each started, clicked and ended, then
 # both built once more from another folder and compared byte for byte.
-#   .ci/windows.sh [BUILD_DIR]     (default build-windows)
-# Needs root: it installs its packages and keeps Qt in /var/cache/hexcalc.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-project=$(pwd)
+# Hands on the zip and the installer as checked.
+#   .ci/stages/windows.sh [BUILD_DIR]     (default build-windows)
+# Needs root: it installs its packages and keeps Qt in the cache
+# (scripts/lib/cache.sh).
+source "$(dirname "$0")/lib.sh"
+project=$tree
 build=$(mkdir -p "${1:-build-windows}" && realpath "${1:-build-windows}")
-started=$SECONDS
-step() { printf '== windows: %s (%d s)\n' "$1" $((SECONDS - started)); }
-source scripts/lib/packages.sh
-source scripts/lib/x.sh
 source scripts/lib/wine.sh
 
 step "packages"
@@ -29,9 +26,7 @@ cross_build() {
     mkdir -p "$build"
     cmake -S "$source" -B "$build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$source/scripts/wine-run.sh" \
+        -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_CROSSCOMPILING_EMULATOR="$source/scripts/wine-run.sh" \
         -DCMAKE_INSTALL_PREFIX="$build/dist" -DHEXCALC_WERROR=ON "$@" >"$build/configure.log" 2>&1 ||
         { cat "$build/configure.log"; exit 1; }
     cmake --build "$build"
@@ -126,9 +121,10 @@ stop_x
 step "install and portable zip"
 rm -rf --one-file-system "$build/dist"
 cmake --install "$build" >/dev/null
-packaging/checks/windows-gui.sh "$build/dist/bin/hexcalc.exe"
+packaging/windows/checks/windres.sh "$build/windows/hexcalc.rc"
+packaging/windows/checks/windows-gui.sh "$build/dist/bin/hexcalc.exe"
 # No path of this tree, of the build or of the folder Qt was built in.
-packaging/checks/windows-pe.sh "$build/dist" "$project" "$build" \
+packaging/windows/checks/windows-pe.sh "$build/dist" "$project" "$build" \
     "$(sed -n 's/^work=//p' .ci/build-qt-windows.sh)"
 package "$build"
 zip=$(ls "$build"/package/hexcalc-*-win64.zip)
@@ -140,7 +136,7 @@ for needed in bin/hexcalc.exe bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
     grep -q "/$needed\$" <<<"$listing" || { echo "the zip lacks $needed"; exit 1; }
 done
 echo "the zip holds the program, Qt, its plugins, the runtime and the licences"
-python3 packaging/checks/zip-deflated.py "$zip"
+python3 packaging/windows/checks/zip-deflated.py "$zip"
 
 step "the installed hexcalc.exe on the windows platform: F F + 1 =, File > Exit"
 # Only the folder itself: no WINEPATH, as on a machine without Qt.
@@ -149,7 +145,7 @@ unzip -q "$zip" -d "$scratch"
 unset WINEPATH
 start_x
 start_wineserver
-packaging/checks/keys-and-exit.sh wine "$(ls -d "$scratch"/hexcalc-*-win64)/bin/hexcalc.exe"
+scripts/keys-and-exit.sh wine "$(ls -d "$scratch"/hexcalc-*-win64)/bin/hexcalc.exe"
 rm -rf --one-file-system "$scratch"
 
 step "the installer under Wine: per user and for all users, upgrades, a running copy"
@@ -162,11 +158,11 @@ mkdir -p "$older"
   echo "set(CPACK_OUTPUT_FILE_PREFIX \"$older\")"
   echo "set(CPACK_PACKAGE_DIRECTORY \"$older\")"; } >"$older.cmake"
 (cd "$build" && cpack -G NSIS --config "$older.cmake" >/dev/null)
-packaging/checks/windows-installer.sh "$build" "$(ls "$older"/hexcalc-*-win64.exe)"
+packaging/windows/checks/windows-installer.sh "$build" "$(ls "$older"/hexcalc-*-win64.exe)"
 
 step "the zip and the installer once more, from another folder: the same bytes"
 # The second build needs no tests: it is only compared.
-source .ci/rebuild.sh
+source scripts/lib/rebuild.sh
 rebuild_prepare
 second=/var/tmp/hexcalc-rebuild/the-windows-build-from-another-folder/hexcalc
 rebuild_tree "$project" "$second"
@@ -177,4 +173,4 @@ same_bytes "$installer" "$second/build-windows/package/$(basename "$installer")"
 rm -rf --one-file-system "$(dirname "$second")"
 echo "$build/package/SHA256SUMS:"
 cat "$build/package/SHA256SUMS"
-step "done"
+cp "$zip" "$installer" "$ci_out/"

@@ -5,7 +5,7 @@
 # would), checks them, then ends the program through File > Exit and
 # returns its exit code. The window's places: see scripts/lib/window.sh.
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/lib/window.sh"
+source "$(dirname "$0")/lib/window.sh"
 start_program "$@"
 for key in btN15 btN15 btAdd btN1 btResult; do
     click "$key"

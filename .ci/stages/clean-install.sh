@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# Inside a clean fresh Debian (run by system.sh, the package and the window
-# geometry tool in /in): the .deb built on Debian 12 installs with its
-# dependencies from this release's archive, starts, exits with 0 through
+# On a clean fresh Debian, handed a .deb and the window geometry tool of the
+# build that made it in /in: the package installs with its dependencies
+# from this release's archive, starts, exits with 0 through
 # File > Exit, and purges without a trace. A package of another
 # architecture (arm64) comes with the build's emulator script: its
 # architecture is added to dpkg, apt brings its libraries, and the program
 # and the tool run under qemu.
-set -euo pipefail
-source /src/.ci/fresh/lib.sh
+source "$(dirname "$0")/lib.sh"
 harness_install test
 deb=$(ls /in/*.deb)
 arch=$(dpkg-deb -f "$deb" Architecture)
@@ -22,4 +21,4 @@ if [ "$arch" != "$(dpkg --print-architecture)" ]; then
     chmod 755 "$tool"
 fi
 step "install $(basename "$deb") ($(. /etc/os-release && echo "$PRETTY_NAME"))"
-/src/packaging/checks/install-and-run.sh "$deb" "$tool" "${runner[@]}"
+packaging/checks/install-and-run.sh "$deb" "$tool" "${runner[@]}"

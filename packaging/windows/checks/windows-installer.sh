@@ -14,7 +14,7 @@
 #   - silent, for all users (/AllUsers, /D=): Program Files' place, HKLM;
 #   - each uninstall leaves no file, shortcut, Uninstall key or vendor key.
 set -euo pipefail
-scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
+scripts=$(cd "$(dirname "$0")/../../../scripts" && pwd)
 source "$scripts/lib/window.sh"
 build=$1 older=$2
 installer=$(ls "$build"/package/hexcalc-*-win64.exe)

@@ -1,0 +1,84 @@
+# Sourced by the stages: each runs as root, in a fresh system (.ci/system.sh,
+# the tree at /src) or on this machine (.ci/system.sh --here, or the stage
+# run by hand). What a stage hands on goes to $ci_out (a system's /out).
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+tree=$PWD
+ci_out=${HEXCALC_CI_OUT:-$tree/build-ci/out}
+mkdir -p "$ci_out"
+
+export DEBIAN_FRONTEND=noninteractive
+stage_started=$SECONDS
+step() { printf '%s (%d s)\n' "== $1" $((SECONDS - stage_started)); }
+
+source scripts/lib/packages.sh
+source scripts/lib/x.sh
+trap stop_x EXIT
+
+# harness_install GROUP...: what the check itself needs, without the
+# recommended packages that could hide one the project forgot.
+harness_install() { hexcalc_install_groups --no-install-recommends "$@"; }
+
+# sources: the project's C++ files, from git or, in an exported tree (as in
+# a fresh system), from the folders that hold them.
+sources() {
+    if git rev-parse --git-dir >/dev/null 2>&1; then
+        git ls-files '*.cpp' '*.h'
+    else
+        find engine window app tools tests bench -name '*.cpp' -o -name '*.h' | sort
+    fi
+}
+
+# ensure_user USER: a user without sudo, with a copy of the tree of their
+# own in ~/src, dated now as in a checkout of theirs; made once a system.
+ensure_user() {
+    local user=$1
+    id "$user" >/dev/null 2>&1 && return 0
+    useradd --create-home --shell /bin/bash "$user"
+    source scripts/lib/rebuild.sh
+    rebuild_tree "$tree" "/home/$user/src"
+    chown -R "$user:$user" "/home/$user/src"
+}
+
+# as_user USER COMMAND: runs COMMAND in USER's login shell setting, in the
+# project tree of that user, with the X display.
+as_user() {
+    local user=$1
+    shift
+    runuser -u "$user" -- env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="/home/$user" \
+        LANG=C.UTF-8 DISPLAY="${DISPLAY:-}" HEXCALC_WINDOW_WAIT="${HEXCALC_WINDOW_WAIT:-}" \
+        HEXCALC_GEOMETRY_TOOL="${HEXCALC_GEOMETRY_TOOL:-}" bash -c "cd ~/src && $*"
+}
+
+# readme_block HEADING: the fenced ```sh block that follows that README
+# heading, one command a line, comments dropped.
+readme_block() {
+    awk -v heading="$1" '
+        $0 == heading { in_section = 1; next }
+        in_section && /^## / { exit }
+        in_section && /^```sh/ { in_block = 1; next }
+        in_block && /^```/ { exit }
+        in_block { sub(/[[:space:]]+#.*$/, ""); if ($0 !~ /^[[:space:]]*(#|$)/) print }
+    ' "$tree/README.md"
+}
+
+# The README's quick start, checked to be the two commands this replays.
+quick_start_commands() {
+    local quick
+    mapfile -t quick < <(readme_block '## Quick start')
+    printf 'quick start: %s\n' "${quick[*]}"
+    [ "${quick[*]}" = "./run.sh ./test.sh" ] ||
+        { echo "the quick start is no longer ./run.sh and ./test.sh: update this check"; exit 1; }
+}
+
+# exit_through_menu COMMAND...: the window appears, File > Exit ends it with
+# 0. A command that builds first (./run.sh) has up to 30 minutes.
+exit_through_menu() {
+    HEXCALC_WINDOW_WAIT=1800 "$tree/scripts/exit-through-menu.sh" "$@"
+}
+
+# suite_summary LOG TITLE: the CTest summary of a suite's log, for the run's
+# closing lines, under TITLE.
+suite_summary() {
+    { echo "$2"; sed -n '/tests passed, /,$p' "$1"; } >"$ci_out/ctest-summary.txt"
+}

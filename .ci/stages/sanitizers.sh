@@ -1,0 +1,4 @@
+#!/usr/bin/env bash
+# The suite again, under AddressSanitizer and UndefinedBehaviorSanitizer.
+source "$(dirname "$0")/lib.sh"
+HEXCALC_WERROR=ON HEXCALC_SANITIZE=1 ./test.sh

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# The suite with warnings as errors, by the README's own test command (which
+# installs what it needs).
+source "$(dirname "$0")/lib.sh"
+log=$(mktemp)
+HEXCALC_WERROR=ON ./test.sh 2>&1 | tee "$log"
+suite_summary "$log" "the suite with warnings as errors"
+rm -f "$log"
+# For a clean system's installed program: where the window's controls are.
+cp build/tools/window_geometry "$ci_out/"
