@@ -3,6 +3,7 @@
 #
 #   system.sh NAME RELEASE ARCH RUNNER TREE_TAR STAGE...
 #   system.sh --here STAGE...      the stages on this machine, in this tree
+#                                  (what they hand on: build-ci/out)
 #
 # A STAGE is a file of .ci/stages (NAME:ARG passes ARG), run as root with
 # bash, in the tree's copy at /src, one after the other in the same system;
@@ -33,8 +34,6 @@ stage_command() {
 if [ "${1:-}" = --here ]; then
     shift
     cd "$here/.."
-    export HEXCALC_CI_OUT=${HEXCALC_CI_OUT:-$PWD/build-ci/here}
-    mkdir -p "$HEXCALC_CI_OUT"
     for stage in "$@"; do
         started=$SECONDS
         printf '\n== %s\n' "$stage"
@@ -164,9 +163,12 @@ case $runner in
         ;;
     *) echo "system.sh: no runner $runner (bwrap or nspawn)" >&2; exit 2 ;;
 esac
-# Read inside, as the stages meet it.
-say "$("${system[@]}" sh -c '. /etc/os-release && echo "$PRETTY_NAME, $(dpkg --print-architecture),"\
-    "/tmp on $(stat -f -c %T /tmp)"'), $runner: ${stages[*]}"
+# Read inside, as the stages meet it; a runner that cannot start the
+# system ends it here.
+about=$("${system[@]}" sh -c '. /etc/os-release && echo "$PRETTY_NAME, $(dpkg --print-architecture),"\
+    "/tmp on $(stat -f -c %T /tmp)"' </dev/null 2>&1) ||
+    { printf '[%s] %s could not start the system:\n%s\n' "$name" "$runner" "$about" >&2; exit 1; }
+say "$about, $runner: ${stages[*]}"
 
 # run_in_system COMMAND...: in the background and waited for, so that a
 # signal (an aborted run) is handled at once: the trap ends the runner, and with
