@@ -12,7 +12,7 @@ out=$(mkdir -p "${1:-build-ci/new-machine}" && realpath "${1:-build-ci/new-machi
 cpus=${2:-}
 [ "$(id -u)" -eq 0 ] || { echo "new-machine.sh: needs root (mmdebstrap, systemd-nspawn)" >&2; exit 1; }
 source scripts/lib/packages.sh
-hexcalc_install_groups host
+hexcalc_ensure_packages host
 
 machine=$(mktemp -d "${TMPDIR:-/var/tmp}/hexcalc-new-machine.XXXXXX")
 trap 'rm -rf --one-file-system "$machine"' EXIT

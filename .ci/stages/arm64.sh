@@ -12,8 +12,8 @@ build=${1:-build-arm64}
 
 step "packages (arm64 from multiarch)"
 dpkg --print-foreign-architectures | grep -qx arm64 || dpkg --add-architecture arm64
-hexcalc_install_groups build test deb_checks
-hexcalc_install_groups --no-install-recommends arm64 qemu
+hexcalc_ensure_packages build test deb_checks
+hexcalc_ensure_packages --no-install-recommends arm64 qemu
 
 step "cross build"
 mkdir -p "$build"

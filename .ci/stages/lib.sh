@@ -17,7 +17,7 @@ trap stop_x EXIT
 
 # harness_install GROUP...: what the check itself needs, without the
 # recommended packages that could hide one the project forgot.
-harness_install() { hexcalc_install_groups --no-install-recommends "$@"; }
+harness_install() { hexcalc_ensure_packages --no-install-recommends "$@"; }
 
 # sources: the project's C++ files, from git or, in an exported tree (as in
 # a fresh system), from the folders that hold them.

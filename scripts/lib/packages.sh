@@ -100,15 +100,6 @@ hexcalc_apt_install() {
     return $status
 }
 
-# hexcalc_install_groups [--no-install-recommends] GROUP...: as root, the
-# groups' packages.
-hexcalc_install_groups() {
-    local options=() packages
-    [ "${1:-}" != --no-install-recommends ] || { options=("$1"); shift; }
-    mapfile -t packages < <(hexcalc_packages "$@")
-    hexcalc_apt_install -- "${options[@]}" "${packages[@]}"
-}
-
 hexcalc_missing_packages() {
     local package
     for package in "$@"; do
@@ -117,12 +108,14 @@ hexcalc_missing_packages() {
     done
 }
 
-# hexcalc_ensure_packages GROUP...: installs those of the groups' packages
+# hexcalc_ensure_packages [--no-install-recommends] GROUP...: the one way
+# the project installs packages. Installs those of the groups' packages
 # that are not installed yet: as root, through sudo -n, or else prints the
 # command to run (for the quick start's groups too, so that one command
 # serves both of its scripts) and stops.
 hexcalc_ensure_packages() {
-    local packages missing
+    local options=() packages missing
+    [ "${1:-}" != --no-install-recommends ] || { options=("$1"); shift; }
     mapfile -t packages < <(hexcalc_packages "$@")
     if ! command -v dpkg-query >/dev/null 2>&1; then
         echo "Not a Debian-based system: make sure these are installed: ${packages[*]}" >&2
@@ -149,5 +142,5 @@ hexcalc_ensure_packages() {
             exit 1
         fi
     fi
-    hexcalc_apt_install "${sudo[@]}" -- "${missing[@]}"
+    hexcalc_apt_install "${sudo[@]}" -- "${options[@]}" "${missing[@]}"
 }

@@ -11,10 +11,7 @@ HEXCALC_REBUILD_LANG=de_DE.UTF-8
 # without the long tail of tools it recommends: what it lacks it compares
 # as bytes) and the second builder's locale.
 rebuild_prepare() {
-    local packages
-    mapfile -t packages < <(hexcalc_packages rebuild)
-    [ -z "$(hexcalc_missing_packages "${packages[@]}")" ] ||
-        hexcalc_install_groups --no-install-recommends rebuild
+    hexcalc_ensure_packages --no-install-recommends rebuild
     local locale=${HEXCALC_REBUILD_LANG%.UTF-8}
     if ! locale -a 2>/dev/null | grep -qix "${locale}.utf-\?8"; then
         sed -i "s/^# *\\(${HEXCALC_REBUILD_LANG} UTF-8\\)/\\1/" /etc/locale.gen
