@@ -139,7 +139,8 @@ handed=$(ls "$root$hexcalc_default_cache")
 tmp_on_tmpfs=1
 [ "$release" != bookworm ] || tmp_on_tmpfs=0
 environment=(PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root
-             LANG=C.UTF-8 TERM=dumb CI="${CI:-}" HEXCALC_CI_OUT=/out)
+             LANG=C.UTF-8 TERM=dumb CI="${CI:-}" HEXCALC_CI_OUT=/out
+             HEXCALC_CI_TEST_COMMAND="${HEXCALC_CI_TEST_COMMAND:-}")
 # As root; the system's processes end with the runner (PID namespace), and
 # the runner with this script (bwrap even with a SIGKILL of it, nspawn by the
 # trap below).
@@ -166,8 +167,11 @@ esac
 # Read inside, as the stages meet it; a runner that cannot start the
 # system ends it here.
 about=$("${system[@]}" sh -c '. /etc/os-release && echo "$PRETTY_NAME, $(dpkg --print-architecture),"\
-    "/tmp on $(stat -f -c %T /tmp)"' </dev/null 2>&1) ||
-    { printf '[%s] %s could not start the system:\n%s\n' "$name" "$runner" "$about" >&2; exit 1; }
+    "/tmp on $(stat -f -c %T /tmp)"' </dev/null 2>"$parent/runner.log") || {
+    printf '[%s] %s could not start the system:\n' "$name" "$runner" >&2
+    cat "$parent/runner.log" >&2
+    exit 1
+}
 say "$about, $runner: ${stages[*]}"
 
 # run_in_system COMMAND...: in the background and waited for, so that a

@@ -12,7 +12,11 @@ stage_started=$SECONDS
 step() { printf '%s (%d s)\n' "== $1" $((SECONDS - stage_started)); }
 
 source scripts/lib/packages.sh
+source scripts/lib/readme.sh
 source scripts/lib/x.sh
+# The README's test command, as .ci/run handed it to the system (else as
+# the README writes it).
+test_command=${HEXCALC_CI_TEST_COMMAND:-$(readme_test_command)}
 trap stop_x EXIT
 
 # harness_install GROUP...: what the check itself needs, without the
@@ -48,18 +52,6 @@ as_user() {
     runuser -u "$user" -- env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="/home/$user" \
         LANG=C.UTF-8 DISPLAY="${DISPLAY:-}" HEXCALC_WINDOW_WAIT="${HEXCALC_WINDOW_WAIT:-}" \
         HEXCALC_GEOMETRY_TOOL="${HEXCALC_GEOMETRY_TOOL:-}" bash -c "cd ~/src && $*"
-}
-
-# readme_block HEADING: the fenced ```sh block that follows that README
-# heading, one command a line, comments dropped.
-readme_block() {
-    awk -v heading="$1" '
-        $0 == heading { in_section = 1; next }
-        in_section && /^## / { exit }
-        in_section && /^```sh/ { in_block = 1; next }
-        in_block && /^```/ { exit }
-        in_block { sub(/[[:space:]]+#.*$/, ""); if ($0 !~ /^[[:space:]]*(#|$)/) print }
-    ' "$tree/README.md"
 }
 
 # The README's quick start, checked to be the two commands this replays.

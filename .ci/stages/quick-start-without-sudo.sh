@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # The README's quick start as a user without sudo, on a system without the
-# project's packages: ./test.sh must fail and give the install command (with
-# sudo and with su -c), never a prompt.
+# project's packages: the test command must fail and give, word for word,
+# the one install command for the whole quick start (with sudo and with su),
+# never a prompt.
 source "$(dirname "$0")/lib.sh"
 quick_start_commands
 ensure_user user
+mapfile -t packages < <(hexcalc_packages "${HEXCALC_QUICK_START_GROUPS[@]}")
+mapfile -t missing < <(hexcalc_missing_packages "${packages[@]}")
+[ ${#missing[@]} -gt 0 ] || { echo "the quick start's packages are installed already"; exit 1; }
 status=0
-as_user user ./test.sh >/tmp/nosudo.log 2>&1 || status=$?
-cat /tmp/nosudo.log
-[ $status -ne 0 ] || { echo "./test.sh passed without its dependencies"; exit 1; }
-grep -q "sudo sh -c 'apt-get update && .*apt-get install -y " /tmp/nosudo.log ||
-    { echo "no sudo form of the install command"; exit 1; }
-grep -q "su -c 'apt-get update && .*apt-get install -y " /tmp/nosudo.log ||
-    { echo "no su -c form of the install command"; exit 1; }
-rm -f /tmp/nosudo.log
+log=$(mktemp)
+as_user user "$test_command" >"$log" 2>&1 || status=$?
+cat "$log"
+[ $status -ne 0 ] || { echo "$test_command passed without its dependencies"; exit 1; }
+while read -r advice; do
+    grep -qxF "$advice" "$log" || { echo "not given: $advice"; exit 1; }
+done < <(hexcalc_install_advice "${missing[@]}")
+rm -f "$log"

@@ -3,7 +3,7 @@
 # installs what it needs).
 source "$(dirname "$0")/lib.sh"
 log=$(mktemp)
-HEXCALC_WERROR=ON ./test.sh 2>&1 | tee "$log"
+HEXCALC_WERROR=ON $test_command 2>&1 | tee "$log"
 suite_summary "$log" "the suite with warnings as errors"
 rm -f "$log"
 # For a clean system's installed program: where the window's controls are.

@@ -108,6 +108,15 @@ hexcalc_missing_packages() {
     done
 }
 
+# hexcalc_install_advice PACKAGE...: what a user without sudo rights is told
+# to run, as root, to install the packages: one line with sudo, one with su.
+hexcalc_install_advice() {
+    local install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y"
+    install+=" -o DPkg::Lock::Timeout=$HEXCALC_APT_LOCK_WAIT $*"
+    echo "Install them with:  sudo sh -c '$install'"
+    echo "or, without sudo:   su -c '$install'"
+}
+
 # hexcalc_ensure_packages [--no-install-recommends] GROUP...: the one way
 # the project installs packages. Installs those of the groups' packages
 # that are not installed yet: as root, through sudo -n, or else prints the
@@ -132,13 +141,10 @@ hexcalc_ensure_packages() {
             local wanted all
             mapfile -t wanted < <(hexcalc_packages "${HEXCALC_QUICK_START_GROUPS[@]}" "$@")
             mapfile -t all < <(hexcalc_missing_packages "${wanted[@]}")
-            local install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y"
-            install+=" -o DPkg::Lock::Timeout=$HEXCALC_APT_LOCK_WAIT ${all[*]}"
             echo "Missing packages: ${missing[*]}" >&2
             [ "${all[*]}" = "${missing[*]}" ] ||
                 echo "(the command below adds what the rest of the quick start needs)" >&2
-            echo "Install them with:  sudo sh -c '$install'" >&2
-            echo "or, without sudo:   su -c '$install'" >&2
+            hexcalc_install_advice "${all[@]}" >&2
             exit 1
         fi
     fi
