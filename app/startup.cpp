@@ -20,12 +20,29 @@ void PrepareApplication()
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
+bool PlatformChosen(const QStringList& arguments)
+{
+    // As Qt reads its own options: "-platform" or "--platform", then the
+    // name as the next argument; a trailing one without a name is ignored,
+    // and Qt knows no "-platform=NAME" form.
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform")) {
+            if (!arguments.at(i + 1).isEmpty()) {
+                return true;
+            }
+            ++i;
+        }
+    }
+    return false;
+}
+
 QString MissingDisplay(const QByteArray& platform, const QByteArray& display,
                        const QByteArray& waylandDisplay, const QStringList& arguments)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     if (platform.isEmpty() && display.isEmpty() && waylandDisplay.isEmpty() &&
-        !arguments.contains(QStringLiteral("-platform"))) {
+        !PlatformChosen(arguments)) {
         return QStringLiteral(
             "no display to show the window on: start it in a desktop session, or set DISPLAY "
             "(X11) or WAYLAND_DISPLAY to a display that runs");

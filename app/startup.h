@@ -10,9 +10,13 @@
 // reads when that object is made.
 void PrepareApplication();
 
+// Whether the arguments (without the program's name) choose Qt's platform
+// as Qt itself reads them.
+bool PlatformChosen(const QStringList& arguments);
+
 // What keeps the program from showing its window, said for the user, or an
 // empty text. A Unix desktop needs DISPLAY (X11) or WAYLAND_DISPLAY unless a
-// platform is chosen (QT_QPA_PLATFORM, or -platform among the arguments).
+// platform is chosen (QT_QPA_PLATFORM, or -platform/--platform NAME).
 QString MissingDisplay(const QByteArray& platform, const QByteArray& display,
                        const QByteArray& waylandDisplay, const QStringList& arguments);
 

@@ -109,8 +109,28 @@ void StartupTest::missingDisplayIsSaid_data()
                              << QStringList() << false;
     QTest::newRow("a platform chosen")
         << QByteArray("offscreen") << QByteArray() << QByteArray() << QStringList() << false;
-    QTest::newRow("-platform") << QByteArray() << QByteArray() << QByteArray()
-                               << QStringList{"-platform", "offscreen"} << false;
+    // The arguments as Qt reads them, with nothing else set.
+    struct Option {
+        const char* name;
+        QStringList arguments;
+        bool chosen;
+    };
+    const QList<Option> options = {
+        {"-platform NAME", {"-platform", "offscreen"}, true},
+        {"--platform NAME", {"--platform", "offscreen"}, true},
+        {"after another argument", {"-style", "fusion", "--platform", "offscreen"}, true},
+        {"a trailing one after a named one", {"-platform", "offscreen", "-platform"}, true},
+        {"-platform=NAME (not Qt's)", {"-platform=offscreen"}, false},
+        {"--platform=NAME (not Qt's)", {"--platform=offscreen"}, false},
+        {"-platform without a name", {"-platform"}, false},
+        {"-platform with an empty name", {"-platform", ""}, false},
+        {"the name alone", {"offscreen"}, false},
+        {"---platform NAME (not Qt's)", {"---platform", "offscreen"}, false},
+    };
+    for (const auto& option : options) {
+        QTest::newRow(option.name) << QByteArray() << QByteArray() << QByteArray()
+                                   << option.arguments << (unixDesktop && !option.chosen);
+    }
 }
 
 void StartupTest::missingDisplayIsSaid()

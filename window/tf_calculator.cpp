@@ -27,7 +27,10 @@ TfCalculator::TfCalculator(QWidget* parent)
 
 TfCalculator::~TfCalculator()
 {
-    fCalculator = nullptr;
+    // Only this window's own reference: a newer window may hold it now.
+    if (fCalculator == this) {
+        fCalculator = nullptr;
+    }
 }
 
 void TfCalculator::ConnectHandlers()

@@ -2,6 +2,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <memory>
 
 #include "scripted_calculator.h"
 #include "time_scale.h"
@@ -58,6 +59,13 @@ void WindowLifetimeTest::globalReferenceFollowsTheWindow()
         QCOMPARE(fCalculator, static_cast<CalculatorWindow*>(&window));
     }
     QCOMPARE(fCalculator, nullptr);
+
+    // The newest window holds the reference; an older one that goes first
+    // leaves it alone.
+    auto older = std::make_unique<TfCalculator>();
+    TfCalculator newer;
+    older.reset();
+    QCOMPARE(fCalculator, static_cast<CalculatorWindow*>(&newer));
 }
 
 QTEST_MAIN(WindowLifetimeTest)

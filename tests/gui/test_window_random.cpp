@@ -60,7 +60,11 @@ void WindowRandomTest::randomActionsKeepTheStateSound()
         if (roll < 4) {
             action = "toggle messages";
             messagesOff->trigger();
-        } else if (roll < 9) {
+        } else if (roll < 6) {
+            // A division by zero now and then: "Error" is rare by chance.
+            action = "/ 0 =";
+            ClickKeys(window, action);
+        } else if (roll < 11) {
             const bool down = random() % 2 == 0;
             action = down ? "selector down" : "selector up";
             window.answers = {random() % 2 == 0 ? MessageAnswer::Yes : MessageAnswer::No};
@@ -90,10 +94,10 @@ void WindowRandomTest::randomActionsKeepTheStateSound()
         QVERIFY2(
             IsFailure(s.DisplayText) || (s.DisplayText.size() <= digits && IsHex(s.DisplayText)),
             where);
-        // A failure is left only by Clear or by a width change.
-        const bool leaves = action == "Clear" || s.NumberSize != before.NumberSize ||
-                            s.MemoryText != before.MemoryText;
-        if (IsFailure(before.DisplayText) && !leaves && !action.startsWith("selector")) {
+        // A failure is left only by Clear or by a width change: the memory
+        // keys and a refused width change leave it on the display.
+        const bool leaves = action == "Clear" || s.NumberSize != before.NumberSize;
+        if (IsFailure(before.DisplayText) && !leaves) {
             QVERIFY2(s.DisplayText == before.DisplayText, where);
             QVERIFY2(s.EntryText == before.EntryText, where);
         }
