@@ -178,8 +178,15 @@ say "$about, $runner: ${stages[*]}"
 # signal (an aborted run) is handled at once: the trap ends the runner, and with
 # it every process of the system.
 run_in_system() {
+    # timeout takes 0 as no limit at all, and a negative time as its own
+    # failure: a system out of time is ended here, with the message.
+    local left=$((limit - (SECONDS - started)))
+    if [ "$left" -le 0 ]; then
+        echo "[$name] timed out after $limit s" >&2
+        return 124
+    fi
     set +e
-    timeout --kill-after=30 "$((limit - (SECONDS - started)))" "${system[@]}" "$@" </dev/null \
+    timeout --kill-after=30 "$left" "${system[@]}" "$@" </dev/null \
         > >(sed -u "s/^/[$name] /") 2>&1 &
     local pid=$!
     trap 'kill -TERM "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; echo "[$name] ended by a signal" >&2; exit 130' \

@@ -2,10 +2,20 @@
 # lintian.sh DEB: lintian reports no error and no warning of the package but
 # those lintian-tolerated lists, and no program whose libraries the package
 # does not declare (undeclared-elf-prerequisites: no Depends).
+# Collects every fault before it fails, so no -e.
 set -uo pipefail
 tolerated=$(dirname "$0")/lintian-tolerated
-output=$(lintian --tag-display-limit 0 "$1" 2>&1 | grep -v '^running with root privileges')
+[ -f "${1:-}" ] || { echo "no package to check: '${1:-}'"; exit 1; }
+command -v lintian >/dev/null || { echo "lintian is not installed (package lintian)"; exit 1; }
+# lintian ends with 1 when it reports an error, 2 when it could not check.
+output=$(lintian --tag-display-limit 0 "$1" 2>&1)
+status=$?
+output=$(grep -v '^running with root privileges' <<<"$output")
 printf '%s\n' "$output"
+if [ $status -gt 1 ]; then
+    echo "lintian could not check $1 (exit code $status)"
+    exit 1
+fi
 
 # tolerated TAG REST: a line of the list names TAG and matches REST.
 tolerated() {
@@ -31,6 +41,10 @@ while IFS= read -r line; do
 done < <(grep -E '^[WE]: ' <<<"$output")
 if grep -q 'undeclared-elf-prerequisites' <<<"$output"; then
     echo "not tolerated: a program whose libraries the package does not declare"
+    faults=1
+fi
+if [ $status -eq 1 ] && ! grep -qE '^E: ' <<<"$output"; then
+    echo "lintian failed (exit code 1) without naming an error"
     faults=1
 fi
 exit $faults

@@ -7,10 +7,13 @@
 #               the stack protector (it imports __stack_chk_fail)
 # BUILD_FOLDER: folders whose paths must not appear (the build, the source,
 # the folder Qt was built in).
+# Collects every fault before it fails, so no -e.
 set -uo pipefail
 folder=$1
 shift
-faults=0
+command -v x86_64-w64-mingw32-objdump >/dev/null ||
+    { echo "x86_64-w64-mingw32-objdump is not installed (package binutils-mingw-w64-x86-64)"; exit 1; }
+faults=0 programs=0
 while IFS= read -r -d '' pe; do
     name=${pe#"$folder"/}
     headers=$(x86_64-w64-mingw32-objdump -p "$pe")
@@ -19,6 +22,7 @@ while IFS= read -r -d '' pe; do
     wanted=(DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT)
     extra=''
     if [[ $name == *.exe ]]; then
+        programs=$((programs + 1))
         wanted+=(TERMINAL_SERVICE_AWARE)
         grep -q '^Subsystem.*(Windows GUI)' <<<"$headers" || { echo "$name: not a GUI program"; faults=1; }
         if grep -q '__stack_chk_fail' <<<"$headers"; then
@@ -43,4 +47,8 @@ while IFS= read -r -d '' pe; do
     done
     echo "$name: $flags$extra"
 done < <(find "$folder" -type f \( -iname '*.exe' -o -iname '*.dll' \) -print0 | sort -z)
+if [ $programs -eq 0 ]; then
+    echo "no program (.exe) under '$folder' to check"
+    faults=1
+fi
 exit $faults
