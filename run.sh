@@ -5,6 +5,6 @@ cd "$(dirname "$0")"
 source scripts/lib/packages.sh
 hexcalc_ensure_packages build
 
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build --target hexcalc
+cmake --preset linux >/dev/null
+cmake --build --preset linux --target hexcalc
 exec build/app/hexcalc

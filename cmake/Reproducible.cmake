@@ -12,7 +12,11 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(HEXCALC_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
     set(_epoch_from "the environment")
 elseif(EXISTS ${PROJECT_SOURCE_DIR}/.git)
-    find_package(Git REQUIRED)
+    find_package(Git QUIET)
+    if(NOT GIT_FOUND)
+        message(FATAL_ERROR "This tree is a git clone, and git is not installed: install git "
+                            "(its last commit's time stamps the build).")
+    endif()
     execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
                     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                     OUTPUT_VARIABLE HEXCALC_SOURCE_DATE_EPOCH

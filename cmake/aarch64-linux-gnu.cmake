@@ -6,6 +6,15 @@ set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 
 set(_triple aarch64-linux-gnu)
+# One line each naming the package, not CMake's long search reports later.
+find_program(HEXCALC_ARM64_CXX ${_triple}-g++)
+if(NOT HEXCALC_ARM64_CXX)
+    message(FATAL_ERROR "no ${_triple}-g++: install crossbuild-essential-arm64")
+endif()
+if(NOT EXISTS /usr/lib/${_triple}/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake)
+    message(FATAL_ERROR "no arm64 Qt: dpkg --add-architecture arm64, then install "
+                        "qt6-base-dev:arm64 libgl-dev:arm64 libx11-dev:arm64")
+endif()
 set(CMAKE_C_COMPILER ${_triple}-gcc)
 set(CMAKE_CXX_COMPILER ${_triple}-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE ${_triple})

@@ -4,6 +4,11 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(_mingw x86_64-w64-mingw32)
+# One line naming the package, not CMake's long search report later.
+find_program(HEXCALC_MINGW_CXX ${_mingw}-g++-posix)
+if(NOT HEXCALC_MINGW_CXX)
+    message(FATAL_ERROR "no ${_mingw}-g++-posix: install g++-mingw-w64-x86-64-posix")
+endif()
 set(CMAKE_C_COMPILER ${_mingw}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${_mingw}-g++-posix)
 set(CMAKE_RC_COMPILER ${_mingw}-windres)

@@ -18,8 +18,8 @@ source scripts/lib/wine.sh
 source scripts/lib/window.sh
 hexcalc_ensure_packages screenshots
 # The tool below runs from the build folder: the Qt it was built with.
-qt=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$build/CMakeCache.txt")
-wine_environment "$build" "$qt"
+source "$build/hexcalc-build.sh"
+wine_environment "$build" "$HEXCALC_BUILD_QT_PREFIX"
 trap 'end_program; wine_set_dpi 96; stop_wineserver; stop_x' EXIT
 # A screen as large as the default one at that density, so the window fits.
 start_x "$((x_width * dpi / 96))x$((x_height * dpi / 96))"

@@ -4,40 +4,40 @@
 # errors, the suite under Wine, the GUI tests again on the windows platform,
 # the portable zip and the installer, each started, clicked and ended, then
 # both built once more from another folder and compared byte for byte.
-# Hands on the zip and the installer as checked.
-#   .ci/stages/windows.sh [BUILD_DIR]     (default build-windows)
+# Hands on the zip and the installer as checked. Builds with the windows
+# preset (CMakePresets.json), in build-windows.
+#   .ci/stages/windows.sh
 # Needs root: it installs its packages and keeps Qt in the cache
 # (scripts/lib/cache.sh).
 source "$(dirname "$0")/lib.sh"
+source scripts/lib/cache.sh
 project=$tree
-build=$(mkdir -p "${1:-build-windows}" && realpath "${1:-build-windows}")
+build=$project/build-windows
 source scripts/lib/wine.sh
 
 step "packages"
 hexcalc_ensure_packages windows
 
 step "Qt for Windows"
-qt=$(.ci/build-qt-windows.sh | tail -n 1)
+qt=$(packaging/windows/build-qt-windows.sh "$hexcalc_cache" | tail -n 1)
+export HEXCALC_QT_WINDOWS=$qt
 
-# cross_build SOURCE BUILD [CMAKE_OPTION...]
+# cross_build SOURCE [CMAKE_OPTION...]: the windows preset, in SOURCE/build-windows.
 cross_build() {
-    local source=$1 build=$2
-    shift 2
-    mkdir -p "$build"
-    cmake -S "$source" -B "$build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_CROSSCOMPILING_EMULATOR="$source/scripts/wine-run.sh" \
-        -DCMAKE_INSTALL_PREFIX="$build/dist" -DHEXCALC_WERROR=ON "$@" >"$build/configure.log" 2>&1 ||
-        { cat "$build/configure.log"; exit 1; }
-    cmake --build "$build"
+    local source=$1
+    shift
+    mkdir -p "$source/build-windows"
+    (cd "$source" && cmake --preset windows "$@" >build-windows/configure.log 2>&1) ||
+        { cat "$source/build-windows/configure.log"; exit 1; }
+    (cd "$source" && cmake --build --preset windows)
 }
-# package BUILD: the zip and the installer, in BUILD/package.
+# package SOURCE: the zip and the installer, in SOURCE/build-windows/package.
 package() {
-    (cd "$1" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
+    (cd "$1" && cpack --preset windows >/dev/null)
 }
 
 step "cross build"
-cross_build "$project" "$build"
+cross_build "$project"
 
 wine_environment "$build" "$qt"
 cleanup() { stop_wineserver; stop_x; }
@@ -46,7 +46,7 @@ step "Wine prefix"
 wine_new_prefix
 
 step "the suite under Wine (offscreen)"
-if ! ctest --test-dir "$build" --output-on-failure -j "$(nproc)"; then
+if ! ctest --preset windows -j "$(nproc)"; then
     # Once more, one at a time, so that the failures' own output closes the
     # log and shows whether Wine or the test failed. The stage fails anyway.
     ctest --test-dir "$build" --rerun-failed --output-on-failure || true
@@ -125,8 +125,8 @@ packaging/windows/checks/windres.sh "$build/windows/hexcalc.rc"
 packaging/windows/checks/windows-gui.sh "$build/dist/bin/hexcalc.exe"
 # No path of this tree, of the build or of the folder Qt was built in.
 packaging/windows/checks/windows-pe.sh "$build/dist" "$project" "$build" \
-    "$(sed -n 's/^work=//p' .ci/build-qt-windows.sh)"
-package "$build"
+    "$(packaging/windows/build-qt-windows.sh --work-folder)"
+package "$project"
 zip=$(ls "$build"/package/hexcalc-*-win64.zip)
 listing=$(unzip -l "$zip")
 tail -n 1 <<<"$listing"
@@ -166,8 +166,8 @@ source scripts/lib/rebuild.sh
 rebuild_prepare
 second=/var/tmp/hexcalc-rebuild/the-windows-build-from-another-folder/hexcalc
 rebuild_tree "$project" "$second"
-as_second_builder cross_build "$second" "$second/build-windows" -DBUILD_TESTING=OFF >/dev/null
-as_second_builder package "$second/build-windows"
+as_second_builder cross_build "$second" -DBUILD_TESTING=OFF >/dev/null
+as_second_builder package "$second"
 same_bytes "$zip" "$second/build-windows/package/$(basename "$zip")"
 same_bytes "$installer" "$second/build-windows/package/$(basename "$installer")"
 rm -rf --one-file-system "$(dirname "$second")"

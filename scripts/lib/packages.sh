@@ -4,8 +4,9 @@
 
 # Building: CPack's Debian package reads the program's library dependencies
 # with dpkg-shlibdeps (dpkg-dev), which needs file; python3 rewrites what
-# cpack leaves machine-dependent in a package (packaging/release).
-HEXCALC_PACKAGES_build=(cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev file python3)
+# cpack leaves machine-dependent in a package (packaging/release); git gives
+# a clone's build its time stamp (the last commit's).
+HEXCALC_PACKAGES_build=(cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev file python3 git)
 # The tests on an X server of their own: the real program clicked, its
 # window's properties read (xprop).
 HEXCALC_PACKAGES_test=(xvfb xauth xdotool x11-utils)

@@ -8,6 +8,7 @@
 #   - silent, per user (the default): the files under %LOCALAPPDATA%, one
 #     Start-menu entry at the top level, the Uninstall key under HKCU with
 #     every value and type; the program starts and ends through File > Exit;
+#   - another program's window titled "Hex Calculator" blocks nothing;
 #   - while the program runs, an install is refused (exit code 2) and the
 #     old files stay; an older version under it is replaced, leaving one
 #     entry and none of its files; the same version again repairs;
@@ -115,6 +116,28 @@ links=$(find "$(dirname "$user_menu")" "$(unix_path '%ALLUSERSPROFILE%')" -name 
 entry_is HKCU "$user_folder" "$version"
 wine reg query "HKLM\\$key" /reg:64 >/dev/null 2>&1 && fault "a per-user install wrote HKLM"
 "$scripts/exit-through-menu.sh" wine "$user_folder/bin/hexcalc.exe"
+
+echo "== beside another program's window titled Hex Calculator"
+# As Explorer open on the install folder is titled: it must not block.
+titled_window=$build/bin/titled_window.exe
+[ -f "$titled_window" ] || { echo "no $titled_window: is the build complete?"; exit 1; }
+wine "$titled_window" "Hex Calculator" &
+titled=$!
+wait_seconds=$((60 * ${HEXCALC_TIME_SCALE:-1}))
+if timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "$window_title" >/dev/null; then
+    status=0
+    wine "$installer" /S || status=$?
+    [ $status -eq 0 ] ||
+        fault "the install beside another program's window titled Hex Calculator ended with $status"
+    echo "another program's window of that title: the install ended with $status"
+else
+    fault "the titled window was not shown within $wait_seconds s"
+fi
+wine taskkill /f /im titled_window.exe >/dev/null 2>&1 || true
+wait "$titled" 2>/dev/null || true
+# Gone before the program's own window is looked for by the same title.
+timeout "$wait_seconds" sh -c "while xdotool search --onlyvisible --name '$window_title' >/dev/null; do sleep 0.2; done" ||
+    fault "the titled window is still there"
 
 echo "== an install and an uninstall while the program runs"
 touch -d '2001-01-01' "$user_folder/bin/Qt6Core.dll"

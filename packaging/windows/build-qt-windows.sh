@@ -1,32 +1,45 @@
 #!/usr/bin/env bash
 # Builds Qt's base module for 64-bit Windows (MinGW-w64) from Debian's own
-# source package, at exactly the host's Qt version, and installs it into a
-# folder of the cache (scripts/lib/cache.sh) stamped with that version and a
-# hash of this script and the toolchain file, so that a change to either
-# builds anew. Does nothing when that folder holds a complete
-# build; unpacks PREFIX.tar when only that is there (a copy handed in from
-# another system's cache); packs PREFIX.tar after building, for such copies.
+# source package, at exactly the host's Qt version, and installs it into
+# FOLDER/NAME: NAME holds that version and a hash of this script and the
+# toolchain file, so that a change to either builds anew. Does nothing when
+# that folder holds a complete build; unpacks FOLDER/NAME.tar when only that
+# is there (a copy handed in from another system's cache); packs NAME.tar
+# after building, for such copies. Needs no root: FOLDER is any folder the
+# user may write, and the Windows preset finds the result through
+# HEXCALC_QT_WINDOWS (docs/windows.md).
 #
-#   .ci/build-qt-windows.sh      prints the prefix on its last line
+#   build-qt-windows.sh FOLDER       prints the prefix (FOLDER/NAME) last
+#   build-qt-windows.sh --name       prints NAME
+#   build-qt-windows.sh --work-folder  prints the folder it builds in
 #
 # Needs the Windows group of scripts/lib/packages.sh. Leaves the host's apt
 # configuration alone.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-toolchain=$here/../cmake/mingw-w64-x86_64.cmake
-source "$here/../scripts/lib/cache.sh"
-cache=$hexcalc_cache
+toolchain=$here/../../cmake/mingw-w64-x86_64.cmake
+# One fixed folder, not a random one: Qt's DLLs keep its path, and the same
+# path on every machine gives the same DLLs.
+work=/var/tmp/hexcalc-qt-windows
+
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) ||
+    { echo "qt6-base-dev is not installed: the host's Qt gives the version to build" >&2; exit 1; }
+script_hash=$(cat "$here/build-qt-windows.sh" "$toolchain" | sha256sum | cut -c1-12)
+name=qt-${version}-mingw64-$script_hash
+case ${1:-} in
+    --name) echo "$name"; exit 0 ;;
+    --work-folder) echo "$work"; exit 0 ;;
+    '' | -*) echo "usage: $0 FOLDER | --name | --work-folder" >&2; exit 2 ;;
+esac
+mkdir -p "$1"
+cache=$(realpath "$1")
+prefix=$cache/$name
+stamp=$prefix/.hexcalc-complete
 
 step_start=$SECONDS
 step() {
     printf '== qt-windows: %s (%d s so far)\n' "$1" $((SECONDS - step_start))
 }
-
-version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) ||
-    { echo "qt6-base-dev is not installed: the host's Qt gives the version to build" >&2; exit 1; }
-script_hash=$(cat "$here/build-qt-windows.sh" "$toolchain" | sha256sum | cut -c1-12)
-prefix=$cache/qt-${version}-mingw64-$script_hash
-stamp=$prefix/.hexcalc-complete
 
 if [ ! -f "$stamp" ] && [ -f "$prefix.tar" ]; then
     step "unpacking $prefix.tar"
@@ -39,10 +52,7 @@ if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
     exit 0
 fi
 
-# One fixed folder, not a random one: Qt's DLLs keep its path, and the same
-# path on every machine gives the same DLLs.
-# A failed build leaves it there for a look.
-work=/var/tmp/hexcalc-qt-windows
+# A failed build leaves its folder there for a look.
 rm -rf --one-file-system "$work"
 mkdir -p "$work"
 trap '[ $? -ne 0 ] || rm -rf --one-file-system "$work"' EXIT
