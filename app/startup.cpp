@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <vector>
 
 // Q_INIT_RESOURCE must stand outside any namespace.
 static void LoadResources()
@@ -56,33 +58,92 @@ QString MissingDisplay(const QByteArray& platform, const QByteArray& display,
     return {};
 }
 
+QString NoPlatformMessage(const QByteArray& display, const QByteArray& waylandDisplay,
+                          bool waylandPluginMissing)
+{
+    const QString details = QStringLiteral(" (QT_DEBUG_PLUGINS=1 shows Qt's own details)");
+    if (!waylandDisplay.isEmpty() && waylandPluginMissing && display.isEmpty()) {
+        return QStringLiteral(
+                   "a Wayland display is set (WAYLAND_DISPLAY=%1), but Qt's Wayland platform is "
+                   "not installed: install qt6-wayland, or set DISPLAY to an X11 display")
+                   .arg(QString::fromLocal8Bit(waylandDisplay)) +
+               details;
+    }
+    QString said =
+        QStringLiteral(
+            "no display could be reached (DISPLAY=%1, WAYLAND_DISPLAY=%2): start it in "
+            "a desktop session, or set one of them to a display that runs")
+            .arg(QString::fromLocal8Bit(display), QString::fromLocal8Bit(waylandDisplay));
+    if (!waylandDisplay.isEmpty() && waylandPluginMissing) {
+        said += QStringLiteral("; for the Wayland display, install qt6-wayland");
+    }
+    return said + details;
+}
+
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
 
-void EndOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// What Qt says while it looks for a platform, held back: if none starts,
+// the program's own line comes first and alone, and Qt's (with its hints
+// about unrelated libraries) only on request.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+std::mutex heldMutex;
+std::vector<HeldMessage> held;
+
+void Replay(const HeldMessage& message)
 {
-    qtHandler(type, context, message);
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "hexcalc: no display could be reached (DISPLAY=%s, WAYLAND_DISPLAY=%s): "
-                     "start it in a desktop session, or set one of them to a display "
-                     "that runs\n",
-                     qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
-        std::_Exit(1);  // Qt would abort() and dump core
+    const QMessageLogContext context(message.file.constData(), message.line,
+                                     message.function.constData(), message.category.constData());
+    qtHandler(message.type == QtFatalMsg ? QtCriticalMsg : message.type, context, message.text);
+}
+
+void HoldUntilAPlatformStarts(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message)
+{
+    const std::lock_guard lock(heldMutex);
+    held.push_back({type, context.file, context.line, context.function, context.category, message});
+    if (type != QtFatalMsg) {
+        return;
     }
+    bool waylandPluginMissing = false;
+    for (const HeldMessage& each : held) {
+        waylandPluginMissing = waylandPluginMissing ||
+                               each.text.contains(QLatin1String("platform plugin \"wayland\""));
+    }
+    const QString said =
+        NoPlatformMessage(qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), waylandPluginMissing);
+    std::fprintf(stderr, "hexcalc: %s\n", qPrintable(said));
+    if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {
+        for (const HeldMessage& each : held) {
+            Replay(each);
+        }
+    }
+    std::_Exit(1);  // Qt would abort() and dump core
 }
 
 }  // namespace
 
 void EndPlainlyWithoutAPlatform()
 {
-    qtHandler = qInstallMessageHandler(EndOnFatal);
+    qtHandler = qInstallMessageHandler(HoldUntilAPlatformStarts);
 }
 
 void EndPlainlyWithoutAPlatformDone()
 {
     qInstallMessageHandler(qtHandler);
+    const std::lock_guard lock(heldMutex);
+    for (const HeldMessage& each : held) {
+        Replay(each);
+    }
+    held.clear();
 }
 
 // The sizes stop at 64 px: title bars and task switchers use no more, and

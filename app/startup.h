@@ -20,9 +20,16 @@ bool PlatformChosen(const QStringList& arguments);
 QString MissingDisplay(const QByteArray& platform, const QByteArray& display,
                        const QByteArray& waylandDisplay, const QStringList& arguments);
 
+// What the program says when Qt could start no platform: the displays it
+// was given and, where Qt's Wayland platform is missing, what to install.
+QString NoPlatformMessage(const QByteArray& display, const QByteArray& waylandDisplay,
+                          bool waylandPluginMissing);
+
 // While the application object is made: if Qt finds no platform it can
-// start (a display that does not answer), the program says why and ends
-// with exit code 1 instead of aborting with a core dump.
+// start (a display that does not answer), the program says why in one line
+// and ends with exit code 1 instead of aborting with a core dump. What Qt
+// said meanwhile follows only with QT_DEBUG_PLUGINS set; after a good start
+// it is passed on as usual.
 void EndPlainlyWithoutAPlatform();
 void EndPlainlyWithoutAPlatformDone();
 

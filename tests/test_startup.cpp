@@ -21,6 +21,8 @@ private slots:
     void stylesAsThePlatformDoes();
     void missingDisplayIsSaid_data();
     void missingDisplayIsSaid();
+    void noPlatformNamesWhatToInstall_data();
+    void noPlatformNamesWhatToInstall();
 };
 
 void StartupTest::scalingPassesFractionalFactorsThrough()
@@ -145,6 +147,47 @@ void StartupTest::missingDisplayIsSaid()
     if (missing) {
         QVERIFY(said.contains(QLatin1String("DISPLAY")));
     }
+}
+
+void StartupTest::noPlatformNamesWhatToInstall_data()
+{
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<bool>("waylandPluginMissing");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("neverSays");
+    QTest::newRow("an X11 display")
+        << QByteArray(":9") << QByteArray() << false << "no display could be reached (DISPLAY=:9,"
+        << "qt6-wayland";
+    QTest::newRow("a Wayland display, its platform there")
+        << QByteArray() << QByteArray("wayland-1") << false
+        << "no display could be reached (DISPLAY=, WAYLAND_DISPLAY=wayland-1)"
+        << "qt6-wayland";
+    QTest::newRow("a Wayland display, its platform missing")
+        << QByteArray() << QByteArray("wayland-1") << true
+        << "a Wayland display is set (WAYLAND_DISPLAY=wayland-1), but Qt's Wayland platform is "
+           "not installed: install qt6-wayland"
+        << "could be reached";
+    QTest::newRow("both, the Wayland platform missing")
+        << QByteArray(":9") << QByteArray("wayland-1") << true
+        << "no display could be reached (DISPLAY=:9, WAYLAND_DISPLAY=wayland-1)"
+        << "is set";
+    QTest::newRow("a plugin missing, and no Wayland display")
+        << QByteArray(":9") << QByteArray() << true << "DISPLAY=:9"
+        << "qt6-wayland";
+}
+
+void StartupTest::noPlatformNamesWhatToInstall()
+{
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
+    QFETCH(bool, waylandPluginMissing);
+    QFETCH(QString, says);
+    QFETCH(QString, neverSays);
+    const QString said = NoPlatformMessage(display, wayland, waylandPluginMissing);
+    QVERIFY2(said.contains(says), qPrintable(said));
+    QVERIFY2(!said.contains(neverSays), qPrintable(said));
+    QVERIFY2(!said.contains(QLatin1Char('\n')), qPrintable(said));
 }
 
 int main(int argc, char* argv[])
