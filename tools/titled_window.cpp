@@ -4,6 +4,8 @@
 //   titled_window.exe TITLE     runs until the window is closed
 #include <windows.h>
 
+#include <cstdlib>
+
 namespace {
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -17,8 +19,13 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR title, int /*show*/)
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*line*/, int /*show*/)
 {
+    // The argument as the C runtime splits it: the raw line keeps its quotes.
+    if (__argc != 2) {
+        return 2;
+    }
+    const wchar_t* title = __wargv[1];
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = WindowProcedure;
     windowClass.hInstance = instance;
