@@ -24,6 +24,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../scripts/lib/cache.sh"
+hexcalc_cache=$(hexcalc_cache_dir)
+hexcalc_default_cache=$(hexcalc_default_cache_dir)
 
 # stage_command STAGE: the stage's file and its argument, if any.
 stage_command() {
@@ -156,7 +158,7 @@ case $runner in
         ;;
     nspawn)
         # nspawn mounts a tmpfs on /tmp unless told not to.
-        system=(env SYSTEMD_NSPAWN_TMPFS_TMP=$tmp_on_tmpfs
+        system=(env "SYSTEMD_NSPAWN_TMPFS_TMP=$tmp_on_tmpfs"
                 systemd-nspawn --quiet --register=no --keep-unit --as-pid2 --pipe
                 --machine="$(basename "$parent" | tr . -)" --resolv-conf=off --timezone=off
                 --link-journal=no --hostname="$(hostname)"

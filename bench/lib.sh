@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the benchmarks, from the project's root: their set-up, the
 # calculator's places, and the latency figures.
 source scripts/lib/packages.sh

@@ -22,6 +22,7 @@ source "$build/hexcalc-build.sh"
 wine_environment "$build" "$HEXCALC_BUILD_QT_PREFIX"
 trap 'end_program; wine_set_dpi 96; stop_wineserver; stop_x' EXIT
 # A screen as large as the default one at that density, so the window fits.
+read -r x_width x_height < <(x_screen_size)
 start_x "$((x_width * dpi / 96))x$((x_height * dpi / 96))"
 start_wineserver
 wine_set_dpi "$dpi"

@@ -7,6 +7,7 @@
 # to install and start it.
 #   .ci/stages/arm64.sh [BUILD_DIR]     (default build-arm64)
 # Needs root: it adds the arm64 architecture to dpkg and installs packages.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 build=${1:-build-arm64}
 
@@ -34,4 +35,4 @@ ctest --test-dir "$build" --output-on-failure -R '^package_(deb|lintian|depends|
 deb=$(ls "$build"/package/hexcalc_*_arm64.deb)
 dpkg-deb -f "$deb" Package Version Architecture Depends
 cat "$build/package/SHA256SUMS"
-cp "$deb" "$build/tools/window_geometry" "$build/emulator" "$ci_out/"
+cp "$deb" "$build/tools/window_geometry" "$build/emulator" "$(ci_out_dir)/"

@@ -6,6 +6,7 @@
 # architecture (arm64) comes with the build's emulator script: its
 # architecture is added to dpkg, apt brings its libraries, and the program
 # and the tool run under qemu.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 harness_install test
 deb=$(ls /in/*.deb)

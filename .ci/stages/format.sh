@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # clang-format, against .clang-format, on every C++ file of the project.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 hexcalc_ensure_packages ci
 mapfile -t files < <(sources)

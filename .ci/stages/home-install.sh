@@ -5,6 +5,7 @@
 # the removal takes every file of the home install and touches nothing of
 # the package's; the installed program is stripped. After install-steps,
 # whose user has a built tree.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source scripts/lib/purge.sh
 mapfile -t home < <(readme_block '## Install' 2)
@@ -18,7 +19,7 @@ ensure_user user
 as_user user 'test -d build' || { echo "the user has no build folder: run install-steps first"; exit 1; }
 
 step "the package, installed system-wide"
-deb=$(ls "$tree"/build/package/hexcalc_*.deb)
+deb=$(ls "$(ci_tree)"/build/package/hexcalc_*.deb)
 hexcalc_apt -- install -y -q "$deb" >/dev/null
 mapfile -t package < <(package_files hexcalc)
 [ ${#package[@]} -gt 0 ] || { echo "the installed package owns no file"; exit 1; }

@@ -3,12 +3,13 @@
 # sudo, down to the purge, which must leave nothing behind. Run with another
 # umask and locale than the package checks, from another folder, they must
 # build the same .deb as those did.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source scripts/lib/purge.sh
 source scripts/lib/rebuild.sh
 mapfile -t install < <(readme_block '## Install')
 printf 'install: %s\n' "${install[@]}"
-first_deb=$(ls "$tree"/build/package/hexcalc_*.deb)
+first_deb=$(ls "$(ci_tree)"/build/package/hexcalc_*.deb)
 harness_install test harness
 rebuild_prepare
 ensure_user user

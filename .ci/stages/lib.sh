@@ -1,11 +1,18 @@
+# shellcheck shell=bash
 # Sourced by the stages: each runs as root, in a fresh system (.ci/system.sh,
 # the tree at /src) or on this machine (.ci/system.sh --here, or the stage
-# run by hand). What a stage hands on goes to $ci_out (a system's /out).
+# run by hand), in the tree:
+#   ci_tree            the tree's folder, where the stage runs
+#   ci_out_dir         where what a stage hands on goes (a system's /out)
+#   ci_test_command    the README's test command, as .ci/run handed it
+#                      to the system (else as the README writes it)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
-tree=$PWD
-ci_out=${HEXCALC_CI_OUT:-$tree/build-ci/out}
-mkdir -p "$ci_out"
+ci_tree() { (cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd); }
+ci_out_dir() {
+    local out=${HEXCALC_CI_OUT:-$(ci_tree)/build-ci/out}
+    mkdir -p "$out" && echo "$out"
+}
 
 export DEBIAN_FRONTEND=noninteractive
 stage_started=$SECONDS
@@ -14,9 +21,7 @@ step() { printf '%s (%d s)\n' "== $1" $((SECONDS - stage_started)); }
 source scripts/lib/packages.sh
 source scripts/lib/readme.sh
 source scripts/lib/x.sh
-# The README's test command, as .ci/run handed it to the system (else as
-# the README writes it).
-test_command=${HEXCALC_CI_TEST_COMMAND:-$(readme_test_command)}
+ci_test_command() { echo "${HEXCALC_CI_TEST_COMMAND:-$(readme_test_command)}"; }
 trap stop_x EXIT
 
 # harness_install GROUP...: what the check itself needs, without the
@@ -33,6 +38,25 @@ sources() {
     fi
 }
 
+# shell_scripts: the project's shell files (a bash or sh first line, or a
+# name ending in .sh), from git or, in an exported tree, from the folders.
+shell_scripts() {
+    local file
+    {
+        if git rev-parse --git-dir >/dev/null 2>&1; then
+            git ls-files
+        else
+            find . -path ./build-ci -prune -o -path './build*' -prune -o -type f -print |
+                sed 's|^\./||'
+        fi
+    } | while IFS= read -r file; do
+        [ -f "$file" ] || continue
+        if [[ $file == *.sh ]] || head -n 1 "$file" | grep -qE '^#!.*\b(ba)?sh\b'; then
+            echo "$file"
+        fi
+    done | sort
+}
+
 # ensure_user USER: a user without sudo, with a copy of the tree of their
 # own in ~/src, dated now as in a checkout of theirs; made once a system.
 ensure_user() {
@@ -40,7 +64,7 @@ ensure_user() {
     id "$user" >/dev/null 2>&1 && return 0
     useradd --create-home --shell /bin/bash "$user"
     source scripts/lib/rebuild.sh
-    rebuild_tree "$tree" "/home/$user/src"
+    rebuild_tree "$(ci_tree)" "/home/$user/src"
     chown -R "$user:$user" "/home/$user/src"
 }
 
@@ -66,11 +90,11 @@ quick_start_commands() {
 # exit_through_menu COMMAND...: the window appears, File > Exit ends it with
 # 0. A command that builds first (./run.sh) has up to 30 minutes.
 exit_through_menu() {
-    HEXCALC_WINDOW_WAIT=1800 "$tree/scripts/exit-through-menu.sh" "$@"
+    HEXCALC_WINDOW_WAIT=1800 "$(ci_tree)/scripts/exit-through-menu.sh" "$@"
 }
 
 # suite_summary LOG TITLE: the CTest summary of a suite's log, for the run's
 # closing lines, under TITLE.
 suite_summary() {
-    { echo "$2"; sed -n '/tests passed, /,$p' "$1"; } >"$ci_out/ctest-summary.txt"
+    { echo "$2"; sed -n '/tests passed, /,$p' "$1"; } >"$(ci_out_dir)/ctest-summary.txt"
 }

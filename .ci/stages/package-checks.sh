@@ -3,6 +3,7 @@
 # desktop entry and metainfo, the hardening, the rebuilds, the package
 # installed, started and purged. Their rebuilds run in the second builder's
 # locale. The .deb goes on, as checked.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 hexcalc_ensure_packages build test ci deb_checks
 source scripts/lib/rebuild.sh
@@ -11,4 +12,4 @@ export HEXCALC_REBUILD_LANG
 cmake -S . -B build -DHEXCALC_PACKAGE_TESTS=ON >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -L package
-cp build/package/hexcalc_*.deb "$ci_out/"
+cp build/package/hexcalc_*.deb "$(ci_out_dir)/"

@@ -2,6 +2,7 @@
 # quick-start.sh root|user: the README's ./run.sh, as root or as a user
 # without sudo (who has what it needs installed by an earlier stage): it
 # builds, the window appears, File > Exit ends it with 0.
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 quick_start_commands
 harness_install test

@@ -9,9 +9,10 @@
 #   .ci/stages/windows.sh
 # Needs root: it installs its packages and keeps Qt in the cache
 # (scripts/lib/cache.sh).
+set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source scripts/lib/cache.sh
-project=$tree
+project=$(ci_tree)
 build=$project/build-windows
 source scripts/lib/wine.sh
 
@@ -19,7 +20,7 @@ step "packages"
 hexcalc_ensure_packages windows
 
 step "Qt for Windows"
-qt=$(packaging/windows/build-qt-windows.sh "$hexcalc_cache" | tail -n 1)
+qt=$(packaging/windows/build-qt-windows.sh "$(hexcalc_cache_dir)" | tail -n 1)
 export HEXCALC_QT_WINDOWS=$qt
 
 # cross_build SOURCE [CMAKE_OPTION...]: the windows preset, in SOURCE/build-windows.
@@ -75,6 +76,7 @@ for test in json.load(sys.stdin)["tests"]:
 # on the windows platform (with windows_env too); the second must pass as
 # many functions, none failed or skipped.
 windows_env=()
+read -r x_width x_height < <(x_screen_size)
 on_windows_platform() {
     local test=$1 exe=$2 offscreen windows passed
     shift 2
@@ -173,4 +175,4 @@ same_bytes "$installer" "$second/build-windows/package/$(basename "$installer")"
 rm -rf --one-file-system "$(dirname "$second")"
 echo "$build/package/SHA256SUMS:"
 cat "$build/package/SHA256SUMS"
-cp "$zip" "$installer" "$ci_out/"
+cp "$zip" "$installer" "$(ci_out_dir)/"

@@ -19,10 +19,12 @@ case $release/$arch in
     bookworm/amd64 | trixie/amd64)
         compile_flags=(-D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection
                        -Wformat -Werror=format-security -fcf-protection)
+        # shellcheck disable=SC2054  # the linker's flags have commas
         link_flags=(-Wl,-z,relro -Wl,-z,now -pie) ;;
     bookworm/arm64 | trixie/arm64)
         compile_flags=(-D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection
                        -Wformat -Werror=format-security -mbranch-protection=standard)
+        # shellcheck disable=SC2054  # the linker's flags have commas
         link_flags=(-Wl,-z,relro -Wl,-z,now -pie) ;;
     *)
         echo "no hardening expectations written for $release/$arch: add them here"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the package checks that build again.
 
 # tree_copy SOURCE DEST: a copy of the project to build from, less its build

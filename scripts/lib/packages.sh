@@ -1,3 +1,6 @@
+# shellcheck shell=bash
+# The lists are read through a nameref (hexcalc_packages), unseen by shellcheck.
+# shellcheck disable=SC2034
 # Sourced: the one list of the Debian packages the project uses, in named
 # groups, and the function that installs a group's missing packages without
 # ever prompting. Every script and CI take their packages from here.
@@ -16,6 +19,8 @@ HEXCALC_PACKAGES_test=(xvfb xauth xdotool x11-utils)
 HEXCALC_PACKAGES_ci=(clang-format desktop-file-utils appstream)
 HEXCALC_PACKAGES_deb_checks=(lintian devscripts git)
 HEXCALC_PACKAGES_tidy=(clang-tidy)
+# The shell's linter.
+HEXCALC_PACKAGES_shellcheck=(shellcheck)
 # The Windows build: Qt from Debian's source (dpkg-dev, the host's Qt tools),
 # MinGW-w64, Wine, the installer, and what the smoke test reads back with.
 HEXCALC_PACKAGES_windows=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: what an installed Debian package leaves behind once purged.
 #   package_files PACKAGE      the regular files it owns, one a line
 #   nothing_left PACKAGE FILE...  fails, naming them, if any of those files

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: the README's own commands, as CI replays them.
 readme=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/README.md
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: what proves that a release artefact rebuilds bit for bit. The
 # second build of an artefact runs from another folder (a path of another
 # length), with another umask and locale, at least a minute after the first;
@@ -34,7 +35,7 @@ rebuild_tree() {
 # as_second_builder COMMAND...: COMMAND with the second builder's umask and
 # locale.
 as_second_builder() {
-    (umask "$HEXCALC_REBUILD_UMASK" && LANG=$HEXCALC_REBUILD_LANG LC_ALL= "$@")
+    (umask "$HEXCALC_REBUILD_UMASK" && LANG=$HEXCALC_REBUILD_LANG LC_ALL='' "$@")
 }
 
 # same_bytes FIRST SECOND: the two files are identical, or diffoscope shows

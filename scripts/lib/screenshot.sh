@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced, after window.sh, on an X display: the README's pictures.
 
 # shoot COMMAND OUTPUT: starts the program (COMMAND split at blanks), clicks
@@ -18,7 +19,7 @@ shoot() {
     # The picture once two grabs in a row are the same: the last repaint is in.
     local previous='' current
     picture_settled() {
-        import -window "$window" "$output.grab.png"
+        import -window "$(program_window)" "$output.grab.png"
         current=$(md5sum <"$output.grab.png")
         [ "$current" = "$previous" ] || { previous=$current; return 1; }
     }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: the calculator's window on the current X display, driven as a user
 # drives it. Where its controls are comes from the window code itself (the
 # window_geometry tool), never from numbers copied here.
@@ -6,7 +7,9 @@
 #                           $HEXCALC_PLACES_FILE if set, else the output of
 #                           $HEXCALC_GEOMETRY_TOOL or the project build's tool
 #   place NAME              "X Y WIDTH HEIGHT" of a control or menu entry
-#   start_program CMD...    starts it; waits for its window (sets pid, window)
+#   start_program CMD...    starts it; waits for its window
+#   program_window          the X window start_program found
+#   hexcalc_window_title    the pattern its title matches
 #   end_program             ends it, if it still runs (for a caller's EXIT
 #                           trap; start_program sets one when there is none)
 #   click NAME              clicks the middle of NAME in the window
@@ -15,6 +18,8 @@
 lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 project_dir=$(cd "$lib_dir/../.." && pwd)
 window_title='^Hex Calculator$'
+hexcalc_window_title() { echo "$window_title"; }
+program_window() { echo "$window"; }
 
 # wait_until SECONDS WHAT COMMAND...: until COMMAND succeeds; fails after
 # SECONDS (times HEXCALC_TIME_SCALE, under an emulator) saying what did not

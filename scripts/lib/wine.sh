@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: Wine for the Windows build, with a prefix of the build's own in
 # which nothing is downloaded (no Mono, no Gecko).
 #   wine_environment BUILD_DIR [QT_PREFIX]

@@ -2,8 +2,8 @@
 # The X server of the tests, checks, benchmarks and screenshots: an Xvfb of
 # its own, on a display number the server picks itself, so that runs side by
 # side (or in other systems on the same machine) never share one.
-#   sourced:  start_x [WIDTHxHEIGHT]  (default: x_width by x_height, below)
-#             sets DISPLAY; stop_x
+#   sourced:  start_x [WIDTHxHEIGHT]  (default: x_screen_size, below)
+#             sets DISPLAY; stop_x; x_screen_size
 #   run:      scripts/lib/x.sh COMMAND...  runs COMMAND on a server of its own
 
 # Each server claims its display number by its abstract socket, which is
@@ -11,6 +11,9 @@
 # The screen's size, for those who size something by it (a Wine desktop).
 x_width=1024 x_height=768
 x_pid=
+# x_screen_size: the default screen's width and height, "W H".
+x_screen_size() { echo "$x_width $x_height"; }
+# shellcheck disable=SC2120  # callers elsewhere pass a size
 start_x() {
     local size=${1:-${x_width}x$x_height} fd_file
     fd_file=$(mktemp)

@@ -124,7 +124,7 @@ titled_window=$build/bin/titled_window.exe
 wine "$titled_window" "Hex Calculator" &
 titled=$!
 wait_seconds=$((60 * ${HEXCALC_TIME_SCALE:-1}))
-if timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "$window_title" >/dev/null; then
+if timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "$(hexcalc_window_title)" >/dev/null; then
     status=0
     wine "$installer" /S || status=$?
     [ $status -eq 0 ] ||
@@ -136,7 +136,7 @@ fi
 wine taskkill /f /im titled_window.exe >/dev/null 2>&1 || true
 wait "$titled" 2>/dev/null || true
 # Gone before the program's own window is looked for by the same title.
-timeout "$wait_seconds" sh -c "while xdotool search --onlyvisible --name '$window_title' >/dev/null; do sleep 0.2; done" ||
+timeout "$wait_seconds" sh -c "while xdotool search --onlyvisible --name '$(hexcalc_window_title)' >/dev/null; do sleep 0.2; done" ||
     fault "the titled window is still there"
 
 echo "== an install and an uninstall while the program runs"
