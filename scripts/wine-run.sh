@@ -8,6 +8,24 @@
 set -euo pipefail
 source "$(dirname "$0")/lib/wine.sh"
 wine_defaults
+if [ -z "${WINEPREFIX:-}" ]; then
+    # Run by CTest alone (cmake --workflow --preset windows): the program's
+    # build folder (its bin folder's parent) gives the prefix and the Qt;
+    # the first of the suite's programs makes the prefix, the others wait.
+    build=
+    for argument in "$@"; do
+        case $argument in *.exe) build=$(cd "$(dirname "$argument")/.." && pwd); break ;; esac
+    done
+    if [ -n "$build" ] && [ -f "$build/hexcalc-build.sh" ]; then
+        # shellcheck source=/dev/null  # the build writes it
+        source "$build/hexcalc-build.sh"
+        wine_environment "$build" "$HEXCALC_BUILD_QT_PREFIX"
+        (
+            flock 9
+            [ -f "$WINEPREFIX/system.reg" ] || { mkdir -p "$WINEPREFIX" && wineboot -i >/dev/null 2>&1; }
+        ) 9>"$build/wineprefix.lock"
+    fi
+fi
 export QT_FORCE_STDERR_LOGGING=1
 while IFS='=' read -r name value; do
     export "WINE$name=$value"

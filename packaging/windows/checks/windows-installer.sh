@@ -5,7 +5,8 @@
 # prefix, its server and an X display (scripts/lib/wine.sh, x.sh).
 #   - it declares itself: a version resource, a manifest that asks for no
 #     elevation and is DPI-aware;
-#   - silent, per user (the default): the files under %LOCALAPPDATA%, one
+#   - silent, per user (/CurrentUser: Wine's user is elevated): the files
+#     under %LOCALAPPDATA%, one
 #     Start-menu entry at the top level, the Uninstall key under HKCU with
 #     every value and type; the program starts and ends through File > Exit;
 #   - another program's window titled "Hex Calculator" blocks nothing;
@@ -13,6 +14,8 @@
 #     old files stay; an older version under it is replaced, leaving one
 #     entry and none of its files; the same version again repairs;
 #   - silent, for all users (/AllUsers, /D=): Program Files' place, HKLM;
+#     and silent without a mode, elevated as a deployment tool runs it: the
+#     same;
 #   - each uninstall leaves no file, shortcut, Uninstall key or vendor key.
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")/../../../scripts" && pwd)
@@ -105,7 +108,7 @@ user_menu=$(unix_path '%APPDATA%')/Microsoft/Windows/Start\ Menu/Programs
 
 echo "== silent, per user: $user_folder"
 status=0
-wine "$installer" /S || status=$?
+wine "$installer" /S /CurrentUser || status=$?
 [ $status -eq 0 ] || fault "the per-user install ended with $status"
 [ -f "$user_folder/bin/hexcalc.exe" ] || fault "no bin\\hexcalc.exe under %LOCALAPPDATA%\\Programs"
 [ -f "$user_folder/licenses/hexcalc.txt" ] || fault "no licenses\\hexcalc.txt"
@@ -126,7 +129,7 @@ titled=$!
 wait_seconds=$((60 * ${HEXCALC_TIME_SCALE:-1}))
 if timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "$(hexcalc_window_title)" >/dev/null; then
     status=0
-    wine "$installer" /S || status=$?
+    wine "$installer" /S /CurrentUser || status=$?
     [ $status -eq 0 ] ||
         fault "the install beside another program's window titled Hex Calculator ended with $status"
     echo "another program's window of that title: the install ended with $status"
@@ -145,7 +148,7 @@ before=$(md5sum "$user_folder/bin/hexcalc.exe" "$user_folder/Uninstall.exe")
 if ! (
     start_program wine "$user_folder/bin/hexcalc.exe"
     status=0
-    wine "$installer" /S || status=$?
+    wine "$installer" /S /CurrentUser || status=$?
     [ $status -eq 2 ] || fault "the install beside a running copy ended with $status, not 2"
     [ "$(md5sum "$user_folder/bin/hexcalc.exe" "$user_folder/Uninstall.exe")" = "$before" ] ||
         fault "the install beside a running copy changed files"
@@ -163,15 +166,15 @@ fi
 
 echo "== the same version again, then an older one under this one"
 status=0
-wine "$installer" /S || status=$?
+wine "$installer" /S /CurrentUser || status=$?
 [ $status -eq 0 ] || fault "the same version again ended with $status"
 uninstall "$user_folder"
 status=0
-wine "$older" /S || status=$?
+wine "$older" /S /CurrentUser || status=$?
 [ $status -eq 0 ] || fault "the older installer ended with $status"
 grep -qx 'DisplayVersion REG_SZ 0.9.0' <<<"$(registry HKCU)" || fault "the older install is not 0.9.0"
 echo "a file only the older version had" >"$user_folder/bin/older-only.txt"
-wine "$installer" /S
+wine "$installer" /S /CurrentUser
 [ ! -e "$user_folder/bin/older-only.txt" ] || fault "the upgrade left the older version's file"
 [ "$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:64 2>/dev/null |
     grep -c 'Hex Calculator')" = 1 ] || fault "more than one Uninstall entry after the upgrade"
@@ -190,6 +193,16 @@ wine "$installer" /S /AllUsers "/D=$(winepath -w "$all_folder" | tr -d '\r')" ||
 [ -f "$all_folder/bin/hexcalc.exe" ] || fault "no bin\\hexcalc.exe under Program Files"
 [ -e "$all_menu/Hex Calculator.lnk" ] || fault "no Start-menu entry for all users"
 wine reg query "HKCU\\$key" /reg:64 >/dev/null 2>&1 && fault "an all-users install wrote HKCU"
+entry_is HKLM "$all_folder" "$version"
+uninstall "$all_folder"
+nothing_left HKLM "$all_folder" "$all_menu"
+
+echo "== silent and elevated, without a mode (a deployment tool): for all users"
+status=0
+wine "$installer" /S || status=$?
+[ $status -eq 0 ] || fault "the elevated silent install ended with $status"
+[ -f "$all_folder/bin/hexcalc.exe" ] || fault "elevated and silent, not installed under Program Files"
+[ ! -e "$user_folder" ] || fault "elevated and silent, installed for the current user"
 entry_is HKLM "$all_folder" "$version"
 uninstall "$all_folder"
 nothing_left HKLM "$all_folder" "$all_menu"
