@@ -118,16 +118,26 @@ void StartupTest::missingDisplayIsSaid_data()
         bool chosen;
     };
     const QList<Option> options = {
-        {"-platform NAME", {"-platform", "offscreen"}, true},
-        {"--platform NAME", {"--platform", "offscreen"}, true},
-        {"after another argument", {"-style", "fusion", "--platform", "offscreen"}, true},
-        {"a trailing one after a named one", {"-platform", "offscreen", "-platform"}, true},
-        {"-platform=NAME (not Qt's)", {"-platform=offscreen"}, false},
-        {"--platform=NAME (not Qt's)", {"--platform=offscreen"}, false},
-        {"-platform without a name", {"-platform"}, false},
-        {"-platform with an empty name", {"-platform", ""}, false},
-        {"the name alone", {"offscreen"}, false},
-        {"---platform NAME (not Qt's)", {"---platform", "offscreen"}, false},
+        {.name = "-platform NAME", .arguments = {"-platform", "offscreen"}, .chosen = true},
+        {.name = "--platform NAME", .arguments = {"--platform", "offscreen"}, .chosen = true},
+        {.name = "after another argument",
+         .arguments = {"-style", "fusion", "--platform", "offscreen"},
+         .chosen = true},
+        {.name = "a trailing one after a named one",
+         .arguments = {"-platform", "offscreen", "-platform"},
+         .chosen = true},
+        {.name = "-platform=NAME (not Qt's)",
+         .arguments = {"-platform=offscreen"},
+         .chosen = false},
+        {.name = "--platform=NAME (not Qt's)",
+         .arguments = {"--platform=offscreen"},
+         .chosen = false},
+        {.name = "-platform without a name", .arguments = {"-platform"}, .chosen = false},
+        {.name = "-platform with an empty name", .arguments = {"-platform", ""}, .chosen = false},
+        {.name = "the name alone", .arguments = {"offscreen"}, .chosen = false},
+        {.name = "---platform NAME (not Qt's)",
+         .arguments = {"---platform", "offscreen"},
+         .chosen = false},
     };
     for (const auto& option : options) {
         QTest::newRow(option.name) << QByteArray() << QByteArray() << QByteArray()

@@ -5,11 +5,11 @@
 # architecture and Depends, lintian, the hardening). Hands on the .deb, the
 # window geometry tool and the build's emulator script, for a clean system
 # to install and start it.
-#   .ci/stages/arm64.sh [BUILD_DIR]     (default build-arm64)
+#   .ci/stages/arm64.sh     (the arm64 preset, in build-arm64)
 # Needs root: it adds the arm64 architecture to dpkg and installs packages.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-build=${1:-build-arm64}
+build="build-arm64"
 
 step "packages (arm64 from multiarch)"
 dpkg --print-foreign-architectures | grep -qx arm64 || dpkg --add-architecture arm64
@@ -18,15 +18,13 @@ hexcalc_ensure_packages --no-install-recommends arm64 qemu
 
 step "cross build"
 mkdir -p "$build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
-    -DHEXCALC_WERROR=ON -DHEXCALC_PACKAGE_TESTS=ON >"$build/configure.log" 2>&1 ||
+cmake --preset arm64 -DHEXCALC_PACKAGE_TESTS=ON >"$build/configure.log" 2>&1 ||
     { cat "$build/configure.log"; exit 1; }
 grep -E 'Debian architecture|Hardening|left out|not checked' "$build/configure.log" || true
-cmake --build "$build"
+cmake --build --preset arm64
 
 step "the suite under qemu"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE package 2>&1 |
-    tee "$build/suite.log"
+ctest --preset arm64 -j "$(nproc)" 2>&1 | tee "$build/suite.log"
 suite_summary "$build/suite.log" "the arm64 suite with warnings as errors, under qemu"
 
 step "the arm64 package"

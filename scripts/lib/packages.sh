@@ -41,6 +41,9 @@ HEXCALC_PACKAGES_rebuild=(locales diffoscope-minimal reprotest faketime disorder
 HEXCALC_PACKAGES_bench=(xvfb xauth dbus-daemon at-spi2-core libx11-dev libxdamage-dev libxtst-dev)
 # The icon's renderings and the Windows icon (scripts/make-icons.sh).
 HEXCALC_PACKAGES_icons=(librsvg2-bin icoutils)
+# The installed program as a native Wayland client, driven over AT-SPI:
+# a compositor without X, a private session bus with the accessibility bus.
+HEXCALC_PACKAGES_wayland=(weston dbus-daemon at-spi2-core python3-pyatspi)
 # The README's screenshots.
 HEXCALC_PACKAGES_screenshots=(xvfb xauth xdotool imagemagick)
 # The CI host: it only bootstraps the fresh systems that run every stage

@@ -17,10 +17,17 @@ struct DesignControl {
 inline QList<DesignControl> DesignTable()
 {
     QList<DesignControl> table;
+    const auto control = [&](const char* name, const char* kind, QRect design, const char* caption,
+                             int fontPx) {
+        table.append({.name = name,
+                      .kind = kind,
+                      .design = design,
+                      .caption = QString::fromUtf8(caption),
+                      .fontPx = fontPx});
+    };
     const auto key = [&](const char* name, int x, int y, const char* caption, int fontPx = 18) {
         const bool wide = fontPx != 18;
-        table.append({name, "QPushButton", QRect(x, y, wide ? 75 : 50, 50),
-                      QString::fromUtf8(caption), fontPx});
+        control(name, "QPushButton", QRect(x, y, wide ? 75 : 50, 50), caption, fontPx);
     };
     key("btN1", 16, 568, "1");
     key("btN2", 88, 568, "2");
@@ -48,10 +55,10 @@ inline QList<DesignControl> DesignTable()
     key("btAdd", 248, 568, "+", 25);
     key("btClear", 248, 208, "Clear", 17);
     key("btMod", 248, 352, "%", 25);
-    table.append({"cobSize", "QComboBox", QRect(188, 144, 135, 33), "Word", 18});
-    table.append({"edDisplay", "QLineEdit", QRect(16, 96, 307, 31), "", 17});
-    table.append({"edDisplayDec", "QLineEdit", QRect(16, 16, 307, 28), "", 15});
-    table.append({"edDisplayHex", "QLineEdit", QRect(16, 50, 307, 28), "", 15});
-    table.append({"Shape1", "QFrame", QRect(8, 272, 210, 424), "", 18});
+    control("cobSize", "QComboBox", QRect(188, 144, 135, 33), "Word", 18);
+    control("edDisplay", "QLineEdit", QRect(16, 96, 307, 31), "", 17);
+    control("edDisplayDec", "QLineEdit", QRect(16, 16, 307, 28), "", 15);
+    control("edDisplayHex", "QLineEdit", QRect(16, 50, 307, 28), "", 15);
+    control("Shape1", "QFrame", QRect(8, 272, 210, 424), "", 18);
     return table;
 }
