@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Every check of the package, the Windows build, the tests' tools and the
+# scripts' libraries, once against an input it must refuse: its tool
+# missing, an empty folder or list, a package with the fault it guards, a
+# program that writes the wrong stream or status. The stage fails if any of
+# them passes. After package-checks (it reuses the .deb built there); a new
+# check joins the table below with its bad input.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+source scripts/lib/purge.sh
+harness_install deb_checks ci
+deb=$(ls build/package/hexcalc_*.deb)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/empty" "$scratch/no-tools"
+# A PATH holding only the shell's basics: every other tool is missing.
+for tool in bash sh cat sed grep awk dirname basename mktemp rm tr head tail cut sort wc; do
+    ln -s "$(command -v "$tool")" "$scratch/no-tools/$tool"
+done
+
+# The package without its Recommends: a control field rewritten.
+dpkg-deb -R "$deb" "$scratch/unpacked"
+sed -i '/^Recommends:/d' "$scratch/unpacked/DEBIAN/control"
+dpkg-deb -b --root-owner-group "$scratch/unpacked" "$scratch/no-recommends.deb" >/dev/null
+# The package stamped with another version.
+sed -i 's/^Version: .*/Version: 0.0.1/' "$scratch/unpacked/DEBIAN/control"
+dpkg-deb -b --root-owner-group "$scratch/unpacked" "$scratch/other-version.deb" >/dev/null
+echo "not a Debian package" >"$scratch/garbage.deb"
+
+# A stand-in for the program: Qt's noise before its line, or its line on
+# the standard output, or the right line with exit code 0.
+noisy() {
+    printf '#!/bin/sh\n%s\n' "$1" >"$scratch/$2"
+    chmod +x "$scratch/$2"
+}
+noisy 'echo "qt.qpa.xcb: could not connect to display" >&2; echo "hexcalc: no display (DISPLAY=$DISPLAY, WAYLAND_DISPLAY=$WAYLAND_DISPLAY)" >&2; exit 1' qt-first
+noisy 'echo "hexcalc: no display (DISPLAY=$DISPLAY, WAYLAND_DISPLAY=$WAYLAND_DISPLAY)"; exit 1' on-stdout
+noisy 'echo "hexcalc: no display (DISPLAY=$DISPLAY, WAYLAND_DISPLAY=$WAYLAND_DISPLAY)" >&2; exit 0' status-0
+version=$(sed -n "s/^HEXCALC_BUILD_VERSION='\(.*\)'$/\1/p" build/hexcalc-build.sh)
+app_id=$(sed -n "s/^HEXCALC_BUILD_APP_ID='\(.*\)'$/\1/p" build/hexcalc-build.sh)
+date=$(sed -n 's/^set(HEXCALC_RELEASE_DATE \(.*\))$/\1/p' CMakeLists.txt)
+
+# refuses WHAT COMMAND...: COMMAND must fail.
+passed=0 refused=0
+refuses() {
+    local what=$1
+    shift
+    if "$@" >"$scratch/output" 2>&1; then
+        echo "PASSED, but must refuse: $what"
+        sed 's/^/    /' "$scratch/output" | tail -n 5
+        passed=$((passed + 1))
+    else
+        echo "refused: $what"
+        refused=$((refused + 1))
+    fi
+}
+refuses "lintian.sh without lintian" env PATH="$scratch/no-tools" packaging/checks/lintian.sh "$deb"
+refuses "lintian.sh on a file that is no package" packaging/checks/lintian.sh "$scratch/garbage.deb"
+refuses "lintian.sh without a package" packaging/checks/lintian.sh "$scratch/none.deb"
+refuses "depends.sh on a package without its Recommends" packaging/checks/depends.sh "$scratch/no-recommends.deb"
+refuses "release-stamps.sh on a package of another version" \
+    packaging/checks/release-stamps.sh "$scratch/other-version.deb" "$version" "$date" "$app_id"
+refuses "same-deb.sh on two different packages" packaging/checks/same-deb.sh "$deb" "$scratch/other-version.deb"
+refuses "no-output.sh on a validator that warns" packaging/checks/no-output.sh sh -c 'echo warning'
+refuses "no-output.sh on a validator that fails" packaging/checks/no-output.sh false
+refuses "validate-metainfo.sh on an empty file" packaging/checks/validate-metainfo.sh /dev/null
+refuses "windows-pe.sh on an empty folder" packaging/windows/checks/windows-pe.sh "$scratch/empty"
+refuses "windows-pe.sh without objdump" env PATH="$scratch/no-tools" \
+    packaging/windows/checks/windows-pe.sh "$scratch/empty"
+refuses "no-display.sh on a program whose line follows Qt's" tests/tools/no-display.sh "$scratch/qt-first"
+refuses "no-display.sh on a program that says it on stdout" tests/tools/no-display.sh "$scratch/on-stdout"
+refuses "no-display.sh on a program that ends with 0" tests/tools/no-display.sh "$scratch/status-0"
+refuses "tidy-header-filter.sh on a build folder without headers" \
+    tests/tools/tidy-header-filter.sh . "$scratch/empty"
+refuses "nothing_left with no file to look for" nothing_left hexcalc
+refuses "nothing_left with a file still there" nothing_left hexcalc "$deb"
+
+echo "$refused checks refused what they must; $passed passed"
+[ $passed -eq 0 ]
