@@ -4,14 +4,17 @@ screen reader's user drives it, on any display (Wayland as well as X11):
 presses keys by their spoken names, reads the three displays, then chooses
 File > Exit.
 
-    atspi-keys-and-exit.py SECONDS KEY... -- MAIN HEX DEC
+    atspi-keys-and-exit.py [--hold FILE] SECONDS KEY... -- MAIN HEX DEC
 
 Waits up to SECONDS for the application "hexcalc" on the bus, presses each
 KEY (an accessible name: "1", "Add", "Multiply", "Equals", ...), and exits
 with 0 when the displays then read MAIN, HEX and DEC and File > Exit was
 chosen; with 1, saying what it found, otherwise. The caller checks that the
-program then ended.
+program then ended. With --hold, it writes FILE once the displays are right
+and waits for FILE to be removed before File > Exit (a picture is taken
+meanwhile).
 """
+import os
 import sys
 import time
 
@@ -69,10 +72,15 @@ def text_of(node):
 
 
 def main():
-    seconds = float(sys.argv[1])
-    separator = sys.argv.index("--")
-    keys = sys.argv[2:separator]
-    expected = sys.argv[separator + 1:]
+    arguments = sys.argv[1:]
+    hold = None
+    if arguments[0] == "--hold":
+        hold = arguments[1]
+        arguments = arguments[2:]
+    seconds = float(arguments[0])
+    separator = arguments.index("--")
+    keys = arguments[1:separator]
+    expected = arguments[separator + 1:]
     app = wait_for(seconds, "application hexcalc", application)
     wait_for(seconds, "key Equals", lambda: named(app, "Equals", pyatspi.ROLE_PUSH_BUTTON))
     for key in keys:
@@ -93,6 +101,11 @@ def main():
     print("displays: " + " ".join(f"[{text}]" for text in shown))
     if shown != expected:
         sys.exit("expected: " + " ".join(f"[{text}]" for text in expected))
+    if hold is not None:
+        with open(hold, "w", encoding="utf-8") as ready:
+            ready.write("ready\n")
+        wait_for(seconds, f"removal of {hold}",
+                 lambda: None if os.path.exists(hold) else True)
     file_menu = named(app, "File", pyatspi.ROLE_MENU_ITEM) or named(app, "File", pyatspi.ROLE_MENU)
     if file_menu is None:
         sys.exit("no File menu")

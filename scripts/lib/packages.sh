@@ -44,6 +44,9 @@ HEXCALC_PACKAGES_icons=(librsvg2-bin icoutils)
 # The installed program as a native Wayland client, driven over AT-SPI:
 # a compositor without X, a private session bus with the accessibility bus.
 HEXCALC_PACKAGES_wayland=(weston dbus-daemon at-spi2-core python3-pyatspi)
+# The Wayland picture of the build's own program: Qt's Wayland platform
+# (the package brings it as a recommendation).
+HEXCALC_PACKAGES_wayland_picture=(qt6-wayland)
 # The README's screenshots.
 HEXCALC_PACKAGES_screenshots=(xvfb xauth xdotool imagemagick)
 # The CI host: it only bootstraps the fresh systems that run every stage

@@ -16,8 +16,10 @@ start_weston() {
     # headless option for it.
     local renderer=--renderer=pixman
     weston --help 2>&1 | grep -q -- '--renderer' || renderer=--use-pixman
+    # A plain desktop: no panel (its clock changes), one colour behind.
+    printf '[shell]\npanel-position=none\nbackground-color=0xff3c3c3c\n' >"$weston_runtime/weston.ini"
     weston --backend=headless-backend.so "$renderer" --socket="$WAYLAND_DISPLAY" \
-        --width=1024 --height=768 --idle-time=0 --no-config "$@" \
+        --width=1280 --height=1024 --idle-time=0 --config="$weston_runtime/weston.ini" "$@" \
         >"$weston_runtime/weston.log" 2>&1 &
     weston_pid=$!
     local deadline=$((SECONDS + 20 * ${HEXCALC_TIME_SCALE:-1}))
