@@ -8,6 +8,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source scripts/lib/purge.sh
+source .ci/lib/systems.sh
 harness_install deb_checks ci
 deb=$(ls build/package/hexcalc_*.deb)
 scratch=$(mktemp -d)
@@ -74,6 +75,11 @@ refuses "tidy-header-filter.sh on a build folder without headers" \
     tests/tools/tidy-header-filter.sh . "$scratch/empty"
 refuses "nothing_left with no file to look for" nothing_left hexcalc
 refuses "nothing_left with a file still there" nothing_left hexcalc "$deb"
+
+printf 'Name: a\nRelease: bookworm\nArchitecture: amd64\nRunner: bwrap\nStage: suite\n' >"$scratch/misspelt"
+printf 'Name: a\nRelease: bookworm\nArchitecture: amd64\nRunner: bwrap\n' >"$scratch/no-stages"
+refuses "systems_rows on a misspelt field" systems_rows "$scratch/misspelt"
+refuses "systems_rows on a system without stages" systems_rows "$scratch/no-stages"
 
 echo "$refused checks refused what they must; $passed passed"
 [ $passed -eq 0 ]
