@@ -155,10 +155,9 @@ installer=$(ls "$build"/package/hexcalc-*-win64.exe)
 # An older version to upgrade from: the same build packed as 0.9.0.
 older=$build/older-installer
 mkdir -p "$older"
-{ cat "$build/CPackConfig.cmake"
-  printf 'set(CPACK_PACKAGE_VERSION%s "%s")\n' "" 0.9.0 _MAJOR 0 _MINOR 9 _PATCH 0
-  echo "set(CPACK_OUTPUT_FILE_PREFIX \"$older\")"
-  echo "set(CPACK_PACKAGE_DIRECTORY \"$older\")"; } >"$older.cmake"
+source scripts/lib/cpack.sh
+cpack_config_into "$build" "$older" "$older.cmake" "$(printf 'set(CPACK_PACKAGE_VERSION%s "%s")\n' \
+    "" 0.9.0 _MAJOR 0 _MINOR 9 _PATCH 0)"
 (cd "$build" && cpack -G NSIS --config "$older.cmake" >/dev/null)
 packaging/windows/checks/windows-installer.sh "$build" "$(ls "$older"/hexcalc-*-win64.exe)"
 

@@ -3,6 +3,7 @@
 # `dpkg-shlibdeps` on the PATH stops with a message naming the tool and
 # writes no package, rather than a package without its Depends.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/cpack.sh"
 build=$(realpath "$1")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -20,9 +21,7 @@ for hidden in file dpkg-shlibdeps; do
         done
     done
     # The build's packaging, writing into a folder of this check's own.
-    { cat "$build/CPackConfig.cmake"
-      echo "set(CPACK_OUTPUT_FILE_PREFIX \"$out\")"
-      echo "set(CPACK_PACKAGE_DIRECTORY \"$out\")"; } >"$scratch/config-$hidden.cmake"
+    cpack_config_into "$build" "$out" "$scratch/config-$hidden.cmake"
     status=0
     output=$(PATH=$bin cpack -G DEB --config "$scratch/config-$hidden.cmake" 2>&1) || status=$?
     written=$(find "$out" -name '*.deb')

@@ -12,6 +12,7 @@
 # On a difference same-deb.sh says which member and entry differ.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/cpack.sh"
 checks=$(cd "$(dirname "$0")" && pwd)
 source=$(realpath "$1")
 build=$(realpath "$2")
@@ -30,9 +31,7 @@ echo "the package's time: $epoch ($(date -u -d "@$epoch" '+%F %T') UTC)"
 pack_again() {
     local out=$1
     mkdir -p "$out"
-    { cat "$build/CPackConfig.cmake"
-      echo "set(CPACK_OUTPUT_FILE_PREFIX \"$out\")"
-      echo "set(CPACK_PACKAGE_DIRECTORY \"$out\")"; } >"$out.config.cmake"
+    cpack_config_into "$build" "$out" "$out.config.cmake"
     (cd "$out" && cpack -G DEB --config "$out.config.cmake" >"$out.log" 2>&1) ||
         { cat "$out.log"; exit 1; }
 }
