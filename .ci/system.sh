@@ -10,7 +10,8 @@
 # each prints its time, and the first that fails ends the system.
 # Handed in as copies, never as mounts: the files named in HEXCALC_CI_IN to
 # /in, those in HEXCALC_CI_CACHE_IN to the system's cache (space-separated
-# lists). /out comes back to $HEXCALC_CI_OUT/NAME at the end, with the
+# lists); with HEXCALC_CI_BASE_IN=1, its own base tarball to its cache too.
+# /out comes back to $HEXCALC_CI_OUT/NAME at the end, with the
 # system's cache files it was not handed in /out/cache.
 #
 # The base is a minbase `mmdebstrap` tarball of the release from the host's
@@ -131,6 +132,8 @@ cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 mkdir -p "$root/out" "$root/in" "$root/src" "$root$hexcalc_default_cache"
 tar -C "$root/src" -xf "$tree"
 for file in ${HEXCALC_CI_CACHE_IN:-}; do cp "$file" "$root$hexcalc_default_cache/"; done
+# Its own base, for a stage that makes a system of its own from it.
+[ "${HEXCALC_CI_BASE_IN:-0}" != 1 ] || cp "$base" "$root$hexcalc_default_cache/"
 for file in ${HEXCALC_CI_IN:-}; do cp "$file" "$root/in/"; done
 handed=$(ls "$root$hexcalc_default_cache")
 

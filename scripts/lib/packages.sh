@@ -37,6 +37,9 @@ HEXCALC_PACKAGES_qemu=(qemu-user-static)
 # shows a difference, and Debian's own rebuild tester with its clock changer
 # and its file-order changer.
 HEXCALC_PACKAGES_rebuild=(locales diffoscope-minimal reprotest faketime disorderfs)
+# Debian's tester of a package's installation, upgrade and removal; the
+# older version's repository index (dpkg-scanpackages).
+HEXCALC_PACKAGES_piuparts=(piuparts dpkg-dev)
 # The benchmarks: a private session bus, AT-SPI, and Xlib for their own programs.
 HEXCALC_PACKAGES_bench=(xvfb xauth dbus-daemon at-spi2-core libx11-dev libxdamage-dev libxtst-dev)
 # The icon's renderings and the Windows icon (scripts/make-icons.sh).
