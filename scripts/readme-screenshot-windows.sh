@@ -32,4 +32,4 @@ export HEXCALC_PLACES_FILE=$build/places-windows-${dpi}dpi.txt
 QT_QPA_PLATFORM=windows scripts/wine-run.sh "$build/bin/window_geometry.exe" \
     >"$HEXCALC_PLACES_FILE" 2>/dev/null
 source scripts/lib/screenshot.sh
-shoot "wine $build/dist/bin/hexcalc.exe" "$output"
+shoot "wine $build/dist/hexcalc.exe" "$output"

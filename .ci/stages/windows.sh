@@ -124,7 +124,7 @@ step "install and portable zip"
 rm -rf --one-file-system "$build/dist"
 cmake --install "$build" >/dev/null
 packaging/windows/checks/windres.sh "$build/windows/hexcalc.rc"
-packaging/windows/checks/windows-gui.sh "$build/dist/bin/hexcalc.exe"
+packaging/windows/checks/windows-gui.sh "$build/dist/hexcalc.exe"
 # No path of this tree, of the build or of the folder Qt was built in.
 packaging/windows/checks/windows-pe.sh "$build/dist" "$project" "$build" \
     "$(packaging/windows/build-qt-windows.sh --work-folder)"
@@ -132,12 +132,12 @@ package "$project"
 zip=$(ls "$build"/package/hexcalc-*-win64.zip)
 listing=$(unzip -l "$zip")
 tail -n 1 <<<"$listing"
-for needed in bin/hexcalc.exe bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
-    bin/styles/qwindowsvistastyle.dll bin/libstdc++-6.dll bin/libwinpthread-1.dll \
-    bin/libssp-0.dll licenses/README.txt licenses/hexcalc.txt; do
-    grep -q "/$needed\$" <<<"$listing" || { echo "the zip lacks $needed"; exit 1; }
+for needed in hexcalc.exe README.txt licenses/README.txt licenses/hexcalc.txt \
+    licenses/gcc-runtime.txt licenses/winpthread.txt licenses/qt/LICENSES/LGPL-3.0-only.txt; do
+    grep -q " hexcalc-[^/]*-win64/$needed\$" <<<"$listing" || { echo "the zip lacks $needed"; exit 1; }
 done
-echo "the zip holds the program, Qt, its plugins, the runtime and the licences"
+! grep -qiE '\.dll$' <<<"$listing" || { echo "the zip holds a DLL:"; grep -iE '\.dll$' <<<"$listing"; exit 1; }
+echo "the zip holds hexcalc.exe at its top, its README.txt and the licences, and no DLL"
 python3 packaging/windows/checks/zip-deflated.py "$zip"
 
 step "the installed hexcalc.exe on the windows platform: F F + 1 =, File > Exit"
@@ -147,7 +147,7 @@ unzip -q "$zip" -d "$scratch"
 unset WINEPATH
 start_x
 start_wineserver
-scripts/keys-and-exit.sh wine "$(ls -d "$scratch"/hexcalc-*-win64)/bin/hexcalc.exe"
+scripts/keys-and-exit.sh wine "$(ls -d "$scratch"/hexcalc-*-win64)/hexcalc.exe"
 rm -rf --one-file-system "$scratch"
 
 step "the installer under Wine: per user and for all users, upgrades, a running copy"
@@ -175,3 +175,5 @@ rm -rf --one-file-system "$(dirname "$second")"
 echo "$build/package/SHA256SUMS:"
 cat "$build/package/SHA256SUMS"
 cp "$zip" "$installer" "$(ci_out_dir)/"
+# The exact source of the Qt linked in, for a user to relink (the licences).
+cp "$qt"/source/* "$(ci_out_dir)/"

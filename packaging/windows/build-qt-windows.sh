@@ -89,7 +89,8 @@ dpkg-source --no-check -x qt6-base_*.dsc src >/dev/null
 SOURCE_DATE_EPOCH=$(cd src && dpkg-parsechangelog -STimestamp)
 export SOURCE_DATE_EPOCH
 
-# Flags: a shared release build of what the calculator and its tests link
+# Flags: a static release build, runtime included, of what the calculator
+# and its tests link
 # (Core, Gui, Widgets, Test; the platforms, the windowsvista style, the ico
 # image reader) and nothing else; Direct2D stays, as the windows platform
 # of Qt 6.4 does not link without it. Debian's source
@@ -101,11 +102,20 @@ step "configure"
 prefix_maps="-ffile-prefix-map=$work/src=qt6-base-$version -ffile-prefix-map=$work/build=qt6-base-$version/build"
 mkdir build
 cd build
-../src/configure -prefix "$prefix" -release -shared -xplatform win32-g++ \
+../src/configure -prefix "$prefix" -release -static -static-runtime -optimize-size \
+    -xplatform win32-g++ \
     -no-opengl -no-feature-vulkan -no-dbus -no-icu -no-pkg-config \
     -no-feature-tabletevent -no-feature-sql -no-openssl \
     -no-feature-network -no-feature-concurrent -no-feature-xml -no-feature-printsupport \
     -no-gif -no-libjpeg \
+    -no-feature-graphicsview -no-feature-filedialog -no-feature-fontdialog \
+    -no-feature-colordialog -no-feature-wizard -no-feature-mdiarea \
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-textodfwriter \
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter \
+    -no-feature-sessionmanager -no-feature-systemtrayicon -no-feature-style-stylesheet \
+    -no-feature-movie -no-feature-pdf -no-feature-undocommand -no-feature-undostack \
+    -no-feature-undogroup -no-feature-undoview \
+    -no-feature-imageformat_ppm -no-feature-imageformat_xbm \
     -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion \
     -nomake examples -nomake tests \
     -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -124,6 +134,16 @@ cp "$work"/qt6-base_*.dsc "$prefix/hexcalc-build/"
 cp "$here/build-qt-windows.sh" "$toolchain" "$prefix/hexcalc-build/"
 cp -r "$work/src/LICENSES" "$prefix/hexcalc-build/LICENSES"
 cp "$work/src/debian/copyright" "$prefix/hexcalc-build/debian-copyright"
+# Qt is linked into the program: the exact source it was built from goes
+# with each release, so that a user can relink against a Qt of their own
+# (the .dsc and the tarballs it names, checked against it).
+mkdir -p "$prefix/source"
+cp "$work"/qt6-base_*.dsc "$prefix/source/"
+sed -n '/^Checksums-Sha256:/,/^[^ ]/s/^ \([0-9a-f]\{64\}\) [0-9]* \(.*\)$/\2/p' "$work"/qt6-base_*.dsc |
+    while read -r file; do cp "$work/$file" "$prefix/source/"; done
+(cd "$prefix/source" && sed -n '/^Checksums-Sha256:/,/^[^ ]/s/^ \([0-9a-f]\{64\}\) [0-9]* \(.*\)$/\1  \2/p' \
+    qt6-base_*.dsc | sha256sum --quiet -c -) ||
+    { echo "the source of qt6-base does not match its .dsc" >&2; exit 1; }
 echo "$version" >"$stamp"
 # Older builds (another version or another script) are stale.
 find "$cache" -maxdepth 1 -name 'qt-*-mingw64-*' ! -name "$(basename "$prefix")" \

@@ -58,7 +58,7 @@ entry_is() {
     expect "DisplayName REG_SZ Hex Calculator"
     expect "DisplayVersion REG_SZ $version"
     expect "Publisher REG_SZ $vendor"
-    expect "DisplayIcon REG_SZ $windows_folder\\bin\\hexcalc.exe"
+    expect "DisplayIcon REG_SZ $windows_folder\\hexcalc.exe"
     expect "InstallLocation REG_SZ $windows_folder"
     expect "UninstallString REG_SZ \"$windows_folder\\Uninstall.exe\""
     expect "QuietUninstallString REG_SZ \"$windows_folder\\Uninstall.exe\" /S"
@@ -110,7 +110,7 @@ echo "== silent, per user: $user_folder"
 status=0
 wine "$installer" /S /CurrentUser || status=$?
 [ $status -eq 0 ] || fault "the per-user install ended with $status"
-[ -f "$user_folder/bin/hexcalc.exe" ] || fault "no bin\\hexcalc.exe under %LOCALAPPDATA%\\Programs"
+[ -f "$user_folder/hexcalc.exe" ] || fault "no hexcalc.exe under %LOCALAPPDATA%\\Programs"
 [ -f "$user_folder/licenses/hexcalc.txt" ] || fault "no licenses\\hexcalc.txt"
 [ -e "$user_menu/Hex Calculator.lnk" ] || fault "no Start-menu entry at the top level"
 links=$(find "$(dirname "$user_menu")" "$(unix_path '%ALLUSERSPROFILE%')" -name '*.lnk' 2>/dev/null |
@@ -118,7 +118,7 @@ links=$(find "$(dirname "$user_menu")" "$(unix_path '%ALLUSERSPROFILE%')" -name 
 [ "$links" = "$user_menu/Hex Calculator.lnk" ] || fault "shortcuts: ${links//$'\n'/, }"
 entry_is HKCU "$user_folder" "$version"
 wine reg query "HKLM\\$key" /reg:64 >/dev/null 2>&1 && fault "a per-user install wrote HKLM"
-"$scripts/exit-through-menu.sh" wine "$user_folder/bin/hexcalc.exe"
+"$scripts/exit-through-menu.sh" wine "$user_folder/hexcalc.exe"
 
 echo "== beside another program's window titled Hex Calculator"
 # As Explorer open on the install folder is titled: it must not block.
@@ -143,20 +143,20 @@ timeout "$wait_seconds" sh -c "while xdotool search --onlyvisible --name '$(hexc
     fault "the titled window is still there"
 
 echo "== an install and an uninstall while the program runs"
-touch -d '2001-01-01' "$user_folder/bin/Qt6Core.dll"
-before=$(md5sum "$user_folder/bin/hexcalc.exe" "$user_folder/Uninstall.exe")
+touch -d '2001-01-01' "$user_folder/licenses/hexcalc.txt"
+before=$(md5sum "$user_folder/hexcalc.exe" "$user_folder/Uninstall.exe")
 if ! (
-    start_program wine "$user_folder/bin/hexcalc.exe"
+    start_program wine "$user_folder/hexcalc.exe"
     status=0
     wine "$installer" /S /CurrentUser || status=$?
     [ $status -eq 2 ] || fault "the install beside a running copy ended with $status, not 2"
-    [ "$(md5sum "$user_folder/bin/hexcalc.exe" "$user_folder/Uninstall.exe")" = "$before" ] ||
+    [ "$(md5sum "$user_folder/hexcalc.exe" "$user_folder/Uninstall.exe")" = "$before" ] ||
         fault "the install beside a running copy changed files"
-    [ "$(stat -c %Y "$user_folder/bin/Qt6Core.dll")" = "$(date -d 2001-01-01 +%s)" ] ||
-        fault "the install beside a running copy rewrote Qt6Core.dll"
+    [ "$(stat -c %Y "$user_folder/licenses/hexcalc.txt")" = "$(date -d 2001-01-01 +%s)" ] ||
+        fault "the install beside a running copy rewrote licenses\\hexcalc.txt"
     status=0
     run_uninstaller "$user_folder" || status=$?
-    [ $status -eq 2 ] && [ -f "$user_folder/bin/hexcalc.exe" ] ||
+    [ $status -eq 2 ] && [ -f "$user_folder/hexcalc.exe" ] ||
         fault "the uninstall beside a running copy ended with $status"
     [ $faults -eq 0 ] || exit 1
     exit_by_menu "both refused with exit code 2, the files untouched"
@@ -173,9 +173,13 @@ status=0
 wine "$older" /S /CurrentUser || status=$?
 [ $status -eq 0 ] || fault "the older installer ended with $status"
 grep -qx 'DisplayVersion REG_SZ 0.9.0' <<<"$(registry HKCU)" || fault "the older install is not 0.9.0"
-echo "a file only the older version had" >"$user_folder/bin/older-only.txt"
+# As the earlier builds laid it out: the program and its DLLs in bin.
+mkdir -p "$user_folder/bin/platforms"
+for file in hexcalc.exe Qt6Core.dll platforms/qwindows.dll older-only.txt; do
+    echo "a file of the older layout" >"$user_folder/bin/$file"
+done
 wine "$installer" /S /CurrentUser
-[ ! -e "$user_folder/bin/older-only.txt" ] || fault "the upgrade left the older version's file"
+[ ! -e "$user_folder/bin" ] || fault "the upgrade left the older layout's bin: $(find "$user_folder/bin" | head -3)"
 [ "$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:64 2>/dev/null |
     grep -c 'Hex Calculator')" = 1 ] || fault "more than one Uninstall entry after the upgrade"
 grep -qx 'DisplayVersion REG_SZ 0.9.0' <<<"$(registry HKCU)" && fault "the upgrade kept 0.9.0"
@@ -190,7 +194,7 @@ echo "== silent, for all users, into the folder /D= names"
 status=0
 wine "$installer" /S /AllUsers "/D=$(winepath -w "$all_folder" | tr -d '\r')" || status=$?
 [ $status -eq 0 ] || fault "the all-users install ended with $status"
-[ -f "$all_folder/bin/hexcalc.exe" ] || fault "no bin\\hexcalc.exe under Program Files"
+[ -f "$all_folder/hexcalc.exe" ] || fault "no hexcalc.exe under Program Files"
 [ -e "$all_menu/Hex Calculator.lnk" ] || fault "no Start-menu entry for all users"
 wine reg query "HKCU\\$key" /reg:64 >/dev/null 2>&1 && fault "an all-users install wrote HKCU"
 entry_is HKLM "$all_folder" "$version"
@@ -201,7 +205,7 @@ echo "== silent and elevated, without a mode (a deployment tool): for all users"
 status=0
 wine "$installer" /S || status=$?
 [ $status -eq 0 ] || fault "the elevated silent install ended with $status"
-[ -f "$all_folder/bin/hexcalc.exe" ] || fault "elevated and silent, not installed under Program Files"
+[ -f "$all_folder/hexcalc.exe" ] || fault "elevated and silent, not installed under Program Files"
 [ ! -e "$user_folder" ] || fault "elevated and silent, installed for the current user"
 entry_is HKLM "$all_folder" "$version"
 uninstall "$all_folder"

@@ -3,8 +3,9 @@
 # program and its DLLs) carries the flags the Windows build chose, and none
 # holds the path of a build or source folder. Prints each file's flags:
 #   every PE    DYNAMIC_BASE, HIGH_ENTROPY_VA, NX_COMPAT
-#   hexcalc.exe also TERMINAL_SERVICE_AWARE, the Windows GUI subsystem, and
-#               the stack protector (it imports __stack_chk_fail)
+#   hexcalc.exe also TERMINAL_SERVICE_AWARE, the Windows GUI subsystem, the
+#               stack protector (its failure routine linked in), and imports
+#               of Windows' own DLLs only
 # BUILD_FOLDER: folders whose paths must not appear (the build, the source,
 # the folder Qt was built in).
 # Collects every fault before it fails, so no -e.
@@ -14,6 +15,12 @@ shift
 command -v x86_64-w64-mingw32-objdump >/dev/null ||
     { echo "x86_64-w64-mingw32-objdump is not installed (package binutils-mingw-w64-x86-64)"; exit 1; }
 faults=0 programs=0
+# The DLLs every Windows has (the C runtime msvcrt among them); a program's
+# import of any other is a file that must ship beside it.
+system_dlls='kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|imm32|winmm'
+system_dlls+='|uxtheme|dwmapi|version|shlwapi|setupapi|wtsapi32|userenv|netapi32|ws2_32'
+system_dlls+='|msvcrt|d2d1|d3d11|d3d9|dxgi|dwrite|dcomp|mpr|authz|crypt32|bcrypt|shcore'
+system_dlls+='|api-ms-win-[a-z0-9-]+'
 while IFS= read -r -d '' pe; do
     name=${pe#"$folder"/}
     headers=$(x86_64-w64-mingw32-objdump -p "$pe")
@@ -25,12 +32,24 @@ while IFS= read -r -d '' pe; do
         programs=$((programs + 1))
         wanted+=(TERMINAL_SERVICE_AWARE)
         grep -q '^Subsystem.*(Windows GUI)' <<<"$headers" || { echo "$name: not a GUI program"; faults=1; }
-        if grep -q '__stack_chk_fail' <<<"$headers"; then
+        # The stack protector's failure routine, linked in from libssp: its
+        # message is in the program only when some function is protected
+        # (a stripped static program has no symbol or import to show it).
+        if strings -a "$pe" | grep -q 'stack smashing detected'; then
             extra=', stack protector'
         else
-            echo "$name: no stack protector (no __stack_chk_fail import)"
+            echo "$name: no stack protector (no libssp failure routine linked in)"
             faults=1
         fi
+        # Windows' own DLLs only: no Qt, no MinGW runtime beside it.
+        imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
+        [ -n "$imports" ] || { echo "$name: no import table read"; faults=1; }
+        foreign=$(grep -viE "^($system_dlls)\.dll$" <<<"$imports" || true)
+        if [ -n "$foreign" ]; then
+            echo "$name: imports DLLs Windows does not have: ${foreign//$'\n'/, }"
+            faults=1
+        fi
+        extra+=", imports $(wc -l <<<"$imports") system DLLs"
     fi
     for flag in "${wanted[@]}"; do
         grep -qw "$flag" <<<"$flags" || { echo "$name: no $flag"; faults=1; }
