@@ -35,7 +35,9 @@ while IFS= read -r -d '' pe; do
         # The stack protector's failure routine, linked in from libssp: its
         # message is in the program only when some function is protected
         # (a stripped static program has no symbol or import to show it).
-        if strings -a "$pe" | grep -q 'stack smashing detected'; then
+        # (grep reads to the end: with -q, strings would die of SIGPIPE, and
+        # pipefail would call that a failure.)
+        if strings -a "$pe" | grep 'stack smashing detected' >/dev/null; then
             extra=', stack protector'
         else
             echo "$name: no stack protector (no libssp failure routine linked in)"
