@@ -37,7 +37,9 @@ while IFS= read -r -d '' pe; do
         # (a stripped static program has no symbol or import to show it).
         # (grep reads to the end: with -q, strings would die of SIGPIPE, and
         # pipefail would call that a failure.)
-        if strings -a "$pe" | grep 'stack smashing detected' >/dev/null; then
+        # A program linked to the runtime DLL imports the routine instead.
+        if strings -a "$pe" | grep 'stack smashing detected' >/dev/null ||
+            grep -q '__stack_chk_fail' <<<"$headers"; then
             extra=', stack protector'
         else
             echo "$name: no stack protector (no libssp failure routine linked in)"
