@@ -24,6 +24,16 @@
 
 #include "xevents.h"
 
+/* Wine creates InputOnly top-levels, which DAMAGE cannot watch: that
+ * refusal is no fault of the program's; any other X error still ends it. */
+static int damage_opcode;
+static int (*default_handler)(Display*, XErrorEvent*);
+static int ignore_damage_refusals(Display* dpy, XErrorEvent* error)
+{
+    if (error->request_code == damage_opcode && error->error_code == BadMatch) return 0;
+    return default_handler(dpy, error);
+}
+
 int main(int argc, char** argv)
 {
     if (argc < 3) {
@@ -40,6 +50,9 @@ int main(int argc, char** argv)
         fprintf(stderr, "xwatch: no DAMAGE extension\n");
         return 2;
     }
+    int first_event, first_error;
+    XQueryExtension(dpy, "DAMAGE", &damage_opcode, &first_event, &first_error);
+    default_handler = XSetErrorHandler(ignore_damage_refusals);
     Window root = DefaultRootWindow(dpy);
     XSelectInput(dpy, root, SubstructureNotifyMask);
     XSync(dpy, False);
