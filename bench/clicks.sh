@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 clicks=${1:-300}
 source bench/lib.sh
 bench_setup
-soak_keys "$scratch/places" btN5 btClear >"$scratch/keys"
+soak_keys btN5 btClear >"$scratch/keys"
 
 echo "Click cost: $clicks clicks alternating 5 and Clear ($(nproc) cores, Qt $(
     dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null | cut -d+ -f1))"

@@ -20,7 +20,7 @@ bench_setup() {
     chmod 700 "$XDG_RUNTIME_DIR"
     start_x
     HEXCALC_GEOMETRY_TOOL=$build/tools/window_geometry load_places || exit 1
-    printf '%s\n' "$places" >"$scratch/places"
+    places_text >"$scratch/places"
 }
 
 # build_bench: builds the calculator with the project's release flags, the
@@ -34,15 +34,21 @@ build_bench() {
     cmake --build "$build/bench" >/dev/null
 }
 
-# soak_keys PLACES [NAME...]: bench/soak's key file: each key's centre
-# ("label x y"; all keys, or those named) and the main display's area.
+# soak_keys [NAME...]: bench/soak's key file: each key's centre ("label x
+# y"; all keys, or those named) and the main display's area, from the
+# places (scripts/lib/window.sh).
 soak_keys() {
-    local places=$1
-    shift
-    awk -v names=" $* " '
-        $1 ~ /^bt/ && (names == "  " || index(names, " " $1 " ")) {
-            print $1, $2 + int($4 / 2), $3 + int($5 / 2) }
-        $1 == "edDisplay" { print "display", $2, $3, $4, $5 }' "$places"
+    local name x y w h
+    if [ $# -eq 0 ]; then
+        mapfile -t names < <(place_names '^bt')
+        set -- "${names[@]}"
+    fi
+    for name in "$@"; do
+        read -r x y <<<"$(centre "$name")"
+        echo "$name $x $y"
+    done
+    read -r x y w h <<<"$(place edDisplay)"
+    echo "display $x $y $w $h"
 }
 
 # latency_stats FILE: "count median p99 max" of its "lat MS" lines.

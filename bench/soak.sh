@@ -12,7 +12,7 @@ clicks=${1:-20000}
 seed=${2:-$RANDOM}
 source bench/lib.sh
 bench_setup
-soak_keys "$scratch/places" >"$scratch/keys"
+soak_keys >"$scratch/keys"
 export soak=$build/bench/soak keys=$scratch/keys clicks seed ours=$build/app/hexcalc
 
 run() {  # run off|on

@@ -10,12 +10,13 @@
 
 #include "design_scaling.h"
 #include "design_table.h"
+#include "places.h"
 
 namespace {
 
-using Places = QHash<QString, QRect>;
+using Places = QMap<QString, Place>;
 
-// The tool's lines, "NAME X Y WIDTH HEIGHT FONT_PX", by name.
+// The tool's places at the scale, by name.
 Places PlacesAt(const QString& scale)
 {
     // A bare name is the tool beside this test, as the Windows build has it.
@@ -27,20 +28,11 @@ Places PlacesAt(const QString& scale)
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
     process.setProcessEnvironment(environment);
     process.start(tool, {scale});
-    Places places;
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         qWarning() << tool << "failed:" << process.readAllStandardError();
-        return places;
+        return {};
     }
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 6) {
-            places.insert(
-                QString::fromUtf8(fields[0]),
-                QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt()));
-        }
-    }
-    return places;
+    return ParsePlaces(process.readAllStandardOutput());
 }
 
 int Device(int logical, double scale)
@@ -73,7 +65,7 @@ void WindowGeometryTest::initTestCase()
     QVERIFY2(qEnvironmentVariableIsSet("HEXCALC_GEOMETRY_TOOL"), "no HEXCALC_GEOMETRY_TOOL");
     const Places plain = PlacesAt(QStringLiteral("1"));
     QVERIFY(plain.contains(QStringLiteral("menubar")));
-    menuBarHeight_ = plain.value(QStringLiteral("menubar")).height();
+    menuBarHeight_ = plain.value(QStringLiteral("menubar")).rect.height();
     QVERIFY(menuBarHeight_ > 0);
 }
 
@@ -95,19 +87,19 @@ void WindowGeometryTest::placesAtTheScale()
 
     // The client area of 266 x 563 logical pixels under the menu bar.
     const QSize client(266, 563);
-    QCOMPARE(places.value(QStringLiteral("window")),
+    QCOMPARE(places.value(QStringLiteral("window")).rect,
              Device(QRect(QPoint(0, 0), client + QSize(0, menuBarHeight_)), factor));
-    QCOMPARE(places.value(QStringLiteral("client")),
+    QCOMPARE(places.value(QStringLiteral("client")).rect,
              Device(QRect(QPoint(0, menuBarHeight_), client), factor));
     for (const DesignControl& control : DesignTable()) {
         const QRect& design = control.design;
         const QRect logical(FromDesign(design.x()), FromDesign(design.y()),
                             FromDesign(design.width()), FromDesign(design.height()));
         const QRect expected = Device(logical.translated(0, menuBarHeight_), factor);
-        QVERIFY2(places.value(QString::fromUtf8(control.name)) == expected,
+        QVERIFY2(places.value(QString::fromUtf8(control.name)).rect == expected,
                  qPrintable(QStringLiteral("%1 at %2: %3, expected %4")
                                 .arg(QString::fromUtf8(control.name), scale,
-                                     QDebug::toString(places.value(control.name)),
+                                     QDebug::toString(places.value(control.name).rect),
                                      QDebug::toString(expected))));
     }
 }

@@ -7,6 +7,7 @@
 #                           $HEXCALC_PLACES_FILE if set, else the output of
 #                           $HEXCALC_GEOMETRY_TOOL or the project build's tool
 #   place NAME              "X Y WIDTH HEIGHT" of a control or menu entry
+#   place_names PATTERN     the names that match; places_text: all lines
 #   start_program CMD...    starts it; waits for its window
 #   program_window          the X window start_program found
 #   hexcalc_window_title    the pattern its title matches
@@ -61,6 +62,20 @@ place() {
     found=$(awk -v name="$1" '$1 == name { print $2, $3, $4, $5 }' <<<"$places")
     [ -n "$found" ] || { echo "no place for $1" >&2; return 1; }
     echo "$found"
+}
+
+# place_names PATTERN: the names of the places that match (a regular
+# expression), one a line.
+place_names() {
+    load_places
+    awk -v pattern="$1" '$1 ~ pattern { print $1 }' <<<"$places"
+}
+
+# places_text: the places as the tool printed them (for a program that
+# reads them from a file).
+places_text() {
+    load_places
+    printf '%s\n' "$places"
 }
 
 centre() {
