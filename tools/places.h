@@ -25,7 +25,8 @@ inline QMap<QString, Place> ParsePlaces(const QByteArray& text)
         if (fields.size() == 6) {
             const QRect rect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(),
                              fields[4].toInt());
-            places.insert(QString::fromUtf8(fields[0]), Place{rect, fields[5].toInt()});
+            places.insert(QString::fromUtf8(fields[0]),
+                          Place{.rect = rect, .fontPx = fields[5].toInt()});
         }
     }
     return places;
