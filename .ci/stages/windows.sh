@@ -77,12 +77,16 @@ for test in json.load(sys.stdin)["tests"]:
 # many functions, none failed or skipped.
 windows_env=()
 read -r x_width x_height < <(x_screen_size)
+# Each test's limit: 12 s natively, grown by Wine's time scale (the build's).
+# shellcheck source=/dev/null  # the build writes it
+source "$build/hexcalc-build.sh"
+test_limit=$((12 * HEXCALC_BUILD_TIME_SCALE))
 on_windows_platform() {
     local test=$1 exe=$2 offscreen windows passed
     shift 2
-    env "$@" QT_QPA_PLATFORM=offscreen timeout 120 scripts/wine-run.sh "$exe" \
+    env "$@" QT_QPA_PLATFORM=offscreen timeout "$test_limit" scripts/wine-run.sh "$exe" \
         -o "Z:$results/$test.offscreen.txt,txt" >/dev/null 2>&1 || true
-    env "$@" "${windows_env[@]}" timeout 120 scripts/wine-run.sh \
+    env "$@" "${windows_env[@]}" timeout "$test_limit" scripts/wine-run.sh \
         explorer "/desktop=hexcalc,${x_width}x$x_height" "$exe" -o "Z:$results/$test.windows.txt,txt" >/dev/null 2>&1 || true
     offscreen=$(totals "$results/$test.offscreen.txt")
     windows=$(totals "$results/$test.windows.txt")
