@@ -27,7 +27,10 @@ sums=$(sha256sum "${package[@]}")
 
 step "\$ ${home[0]}; \$ ${home[1]}"
 as_user user "${home[0]} >/dev/null && ${home[1]} >/dev/null"
-manifest=/home/user/src/build-home/install_manifest.txt
+# The build folder the README's first line names.
+home_build=$(sed -n 's/.* -B \([^ ]*\) .*/\1/p' <<<"${home[0]}")
+[ -n "$home_build" ] || { echo "the README's home install names no build folder (-B)"; exit 1; }
+manifest=/home/user/src/$home_build/install_manifest.txt
 mapfile -t installed <"$manifest"
 [ ${#installed[@]} -gt 0 ] || { echo "the home install installed nothing"; exit 1; }
 faults=0
