@@ -6,6 +6,7 @@
 #                          DISPLAY; waits for its socket (shows its log and
 #                          fails if it does not come)
 #   stop_weston
+source "$(dirname "${BASH_SOURCE[0]}")/x.sh"  # wait_for_server
 weston_pid='' weston_runtime=''
 start_weston() {
     weston_runtime=$(mktemp -d)
@@ -22,15 +23,9 @@ start_weston() {
         --width=1280 --height=1024 --idle-time=0 --config="$weston_runtime/weston.ini" "$@" \
         >"$weston_runtime/weston.log" 2>&1 &
     weston_pid=$!
-    local deadline=$((SECONDS + 20 * ${HEXCALC_TIME_SCALE:-1}))
-    until [ -S "$weston_runtime/$WAYLAND_DISPLAY" ]; do
-        if ! kill -0 "$weston_pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
-            echo "weston gave no socket $WAYLAND_DISPLAY:" >&2
-            cat "$weston_runtime/weston.log" >&2
-            return 1
-        fi
-        sleep 0.1
-    done
+    wait_for_server "weston gave no socket $WAYLAND_DISPLAY" "$weston_pid" \
+        "$weston_runtime/weston.log" $((20 * ${HEXCALC_TIME_SCALE:-1})) \
+        test -S "$weston_runtime/$WAYLAND_DISPLAY" || return 1
     echo "weston $(weston --version 2>&1 | sed 's/^weston //'), headless, pixman: $WAYLAND_DISPLAY"
 }
 stop_weston() {

@@ -11,6 +11,21 @@
 # The screen's size, for those who size something by it (a Wine desktop).
 x_width=1024 x_height=768
 x_pid=
+# wait_for_server WHAT PID LOG SECONDS COMMAND...: until COMMAND succeeds
+# (the server PID is ready); fails, saying WHAT and showing LOG, if PID ends
+# first or SECONDS pass.
+wait_for_server() {
+    local what=$1 pid=$2 log=$3 limit=$4 deadline=$((SECONDS + $4))
+    shift 4
+    until "$@" 2>/dev/null; do
+        if ! kill -0 "$pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
+            echo "$what within $limit s:" >&2
+            cat "$log" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
 # x_screen_size: the default screen's width and height, "W H".
 x_screen_size() { echo "$x_width $x_height"; }
 # shellcheck disable=SC2120  # callers elsewhere pass a size
@@ -19,15 +34,8 @@ start_x() {
     fd_file=$(mktemp)
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fd_file" >"$fd_file.log" 2>&1 &
     x_pid=$!
-    local deadline=$((SECONDS + 10))
-    until grep -q '^[0-9]' "$fd_file" 2>/dev/null; do
-        if ! kill -0 "$x_pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
-            echo "Xvfb gave no display within 10 s:" >&2
-            cat "$fd_file.log" >&2
-            return 1
-        fi
-        sleep 0.1
-    done
+    wait_for_server "Xvfb gave no display" "$x_pid" "$fd_file.log" 10 \
+        grep -q '^[0-9]' "$fd_file" || return 1
     DISPLAY=:$(head -n 1 "$fd_file")
     export DISPLAY
     rm -f "$fd_file" "$fd_file.log"
