@@ -1,7 +1,7 @@
 # The Windows cross build's own inputs, each checked at configure time with
 # one line naming what to install or build: Qt for Windows (from
 # packaging/windows/build-qt-windows.sh, found through HEXCALC_QT_WINDOWS),
-# Wine to run the suite, NSIS for the installer.
+# Wine to run the suite, NSIS for the installer, wixl for the MSI.
 set(HEXCALC_QT_WINDOWS "" CACHE PATH
     "Qt for Windows: the prefix packaging/windows/build-qt-windows.sh printed")
 if(HEXCALC_QT_WINDOWS)
@@ -25,3 +25,11 @@ find_program(HEXCALC_MAKENSIS makensis)
 if(NOT HEXCALC_MAKENSIS)
     message(FATAL_ERROR "no makensis for the Windows installer: install nsis")
 endif()
+# The MSI (packaging/windows/msi.cmake): wixl builds it, msibuild sets its
+# codes, faketime dates it.
+foreach(_tool wixl msibuild faketime)
+    find_program(HEXCALC_${_tool} ${_tool})
+    if(NOT HEXCALC_${_tool})
+        message(FATAL_ERROR "no ${_tool} for the Windows MSI: install wixl msitools faketime")
+    endif()
+endforeach()

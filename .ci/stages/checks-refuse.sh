@@ -76,6 +76,33 @@ refuses "tidy-header-filter.sh on a build folder without headers" \
 refuses "nothing_left with no file to look for" nothing_left hexcalc
 refuses "nothing_left with a file still there" nothing_left hexcalc "$deb"
 
+# Portable zips: one without its README.txt, one holding a DLL.
+python3 - "$scratch" <<'PYTHON'
+import sys, zipfile
+top = "hexcalc-1.0.0-win64/"
+needed = ["hexcalc.exe", "README.txt", "licenses/README.txt", "licenses/hexcalc.txt",
+          "licenses/gcc-runtime.txt", "licenses/winpthread.txt",
+          "licenses/qt/LICENSES/LGPL-3.0-only.txt"]
+for name, members in (("no-readme.zip", [m for m in needed if m != "README.txt"]),
+                      ("with-dll.zip", needed + ["Qt6Core.dll"])):
+    with zipfile.ZipFile(f"{sys.argv[1]}/{name}", "w") as archive:
+        for member in members:
+            archive.writestr(top + member, "x")
+PYTHON
+refuses "zip-contents.sh on a zip without its README.txt" \
+    packaging/windows/checks/zip-contents.sh "$scratch/no-readme.zip"
+refuses "zip-contents.sh on a zip holding a DLL" packaging/windows/checks/zip-contents.sh "$scratch/with-dll.zip"
+refuses "session.sh run without a session" packaging/windows/checks/session.sh run "$scratch/empty" true
+refuses "windows-msi.sh on a build folder without packages" \
+    packaging/windows/checks/windows-msi.sh "$scratch/empty" "$scratch/none.msi"
+refuses "windows-installer.sh on a build folder without packages" \
+    packaging/windows/checks/windows-installer.sh "$scratch/empty" "$scratch/none.exe"
+refuses "older-packages.sh on a folder that is no build" packaging/windows/checks/older-packages.sh "$scratch/empty"
+refuses "gui-on-windows-platform.sh on a folder that is no build" \
+    packaging/windows/checks/gui-on-windows-platform.sh "$scratch/empty"
+refuses "rebuilds.sh on a build folder without packages" \
+    packaging/windows/checks/rebuilds.sh . "$scratch/empty"
+
 printf 'Name: a\nRelease: bookworm\nArchitecture: amd64\nRunner: bwrap\nStage: suite\n' >"$scratch/misspelt"
 printf 'Name: a\nRelease: bookworm\nArchitecture: amd64\nRunner: bwrap\n' >"$scratch/no-stages"
 refuses "systems_rows on a misspelt field" systems_rows "$scratch/misspelt"

@@ -25,8 +25,12 @@ foreach(_file IN LISTS CPACK_PACKAGE_FILES)
     set(_path_of_${_name} ${_file})
     list(APPEND _just_written ${_name})
 endforeach()
-file(GLOB _packages RELATIVE ${_dir} ${_dir}/*.deb ${_dir}/*.zip ${_dir}/*.exe)
+file(GLOB _packages RELATIVE ${_dir} ${_dir}/*.deb ${_dir}/*.zip ${_dir}/*.exe
+     ${_dir}/*.msi)
 list(APPEND _packages ${_just_written})
+# Not the External generator's own description of the package, which cpack
+# writes beside the MSI.
+list(FILTER _packages EXCLUDE REGEX "\\.json$")
 list(REMOVE_DUPLICATES _packages)
 list(SORT _packages)
 set(_sums "")

@@ -15,17 +15,20 @@ HEXCALC_PACKAGES_build=(cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev fi
 HEXCALC_PACKAGES_test=(xvfb xauth xdotool x11-utils)
 # CI's checks beyond the suite: format, the package checks (those of the
 # .deb itself: lintian and hardening-check in devscripts; git for the check
-# that a new commit re-stamps the build); and clang-tidy.
-HEXCALC_PACKAGES_ci=(clang-format desktop-file-utils appstream)
+# that a new commit re-stamps the build; unzip for the zip check's own
+# refusals); and clang-tidy.
+HEXCALC_PACKAGES_ci=(clang-format desktop-file-utils appstream unzip)
 HEXCALC_PACKAGES_deb_checks=(lintian devscripts git)
 HEXCALC_PACKAGES_tidy=(clang-tidy)
 # The shell's linter.
 HEXCALC_PACKAGES_shellcheck=(shellcheck)
 # The Windows build: Qt from Debian's source (dpkg-dev, the host's Qt tools),
-# MinGW-w64, Wine, the installer, and what the smoke test reads back with.
+# MinGW-w64, Wine, the setup program (nsis), the MSI (wixl; msitools to set
+# its codes and read it back; faketime to date it), and what the smoke test
+# reads back with.
 HEXCALC_PACKAGES_windows=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
-                          g++-mingw-w64-x86-64-posix wine wine64 nsis xvfb xauth xdotool xclip
-                          python3 unzip icoutils)
+                          g++-mingw-w64-x86-64-posix wine wine64 nsis wixl msitools faketime
+                          xvfb xauth xdotool xclip python3 unzip icoutils)
 # The 64-bit ARM build: Debian's cross compilers and the arm64 libraries
 # (multiarch: dpkg --add-architecture arm64) beside the host's Qt tools.
 HEXCALC_PACKAGES_arm64=(crossbuild-essential-arm64 qt6-base-dev:arm64 libgl-dev:arm64

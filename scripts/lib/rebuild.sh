@@ -22,6 +22,16 @@ rebuild_prepare() {
     fi
 }
 
+# rebuild_ready: fails, saying what is missing, unless rebuild_prepare ran:
+# without the locale the second build would quietly run in C's.
+rebuild_ready() {
+    local locale=${HEXCALC_REBUILD_LANG%.UTF-8}
+    locale -a 2>/dev/null | grep -qix "${locale}.utf-\?8" ||
+        { echo "no $HEXCALC_REBUILD_LANG locale for the second build (rebuild_prepare, as root)" >&2; return 1; }
+    command -v diffoscope >/dev/null ||
+        { echo "no diffoscope to show a difference (rebuild_prepare, as root)" >&2; return 1; }
+}
+
 # rebuild_tree SOURCE DEST: a second copy of the project to build from, as
 # the first build sees it (uncommitted changes included) less its build
 # folders, its files dated now as a fresh checkout's are.

@@ -3,7 +3,7 @@
 # its own, on a display number the server picks itself, so that runs side by
 # side (or in other systems on the same machine) never share one.
 #   sourced:  start_x [WIDTHxHEIGHT]  (default: x_screen_size, below)
-#             sets DISPLAY; stop_x; x_screen_size
+#             sets DISPLAY; stop_x; x_screen_size; x_server_pid
 #   run:      scripts/lib/x.sh COMMAND...  runs COMMAND on a server of its own
 
 # Each server claims its display number by its abstract socket, which is
@@ -40,6 +40,8 @@ start_x() {
     export DISPLAY
     rm -f "$fd_file" "$fd_file.log"
 }
+# x_server_pid: the process of the server start_x started.
+x_server_pid() { echo "$x_pid"; }
 stop_x() {
     [ -z "$x_pid" ] || { kill "$x_pid" 2>/dev/null; wait "$x_pid" 2>/dev/null || true; }
     x_pid=

@@ -18,17 +18,12 @@
 #     same;
 #   - each uninstall leaves no file, shortcut, Uninstall key or vendor key.
 set -euo pipefail
-scripts=$(cd "$(dirname "$0")/../../../scripts" && pwd)
-source "$scripts/lib/window.sh"
+source "$(dirname "$0")/lib.sh"
 build=$1 older=$2
-installer=$(ls "$build"/package/hexcalc-*-win64.exe)
-cpack_value() { sed -n "s/^set($1 \"\(.*\)\")$/\1/p" "$build/CPackConfig.cmake"; }
-vendor=$(cpack_value CPACK_PACKAGE_VENDOR)
-version=$(cpack_value CPACK_PACKAGE_VERSION)
+installer=$(one_file "$build"/package/hexcalc-*-win64.exe)
+vendor=$(cpack_value "$build" CPACK_PACKAGE_VENDOR)
+version=$(cpack_value "$build" CPACK_PACKAGE_VERSION)
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Hex Calculator'
-faults=0
-fault() { echo "FAULT: $*"; faults=1; }
-unix_path() { winepath -u "$(wine cmd /c echo "$1" 2>/dev/null | tr -d '\r')" 2>/dev/null; }
 
 echo "== what the installer declares"
 manifest=$(wrestool -x --raw -t 24 "$installer" 2>/dev/null | tr -d '\0')
@@ -44,11 +39,8 @@ done
 echo "manifest: asInvoker, DPI-aware; version resource: $(grep -A1 -x ProductVersion \
     <<<"$version_block" | tail -n 1)"
 
-# registry ROOT: the Uninstall key's values, "NAME TYPE VALUE" a line.
-registry() {
-    wine reg query "$1\\$key" /reg:64 2>/dev/null | tr -d '\r' |
-        sed -nE 's/^ +([A-Za-z]+) +(REG_[A-Z]+) +(.*)$/\1 \2 \3/p'
-}
+# registry ROOT: the Uninstall key's values under ROOT.
+registry() { registry_values "$1\\$key"; }
 # entry_is ROOT FOLDER VERSION: the key under ROOT says all it should.
 entry_is() {
     local root=$1 folder=$2 version=$3 values windows_folder
@@ -83,19 +75,6 @@ nothing_left() {
     wine reg query "$root\\Software\\$vendor" /reg:64 >/dev/null 2>&1 && fault "an empty $root\\Software\\$vendor"
     return 0
 }
-# run_uninstaller FOLDER: its uninstaller, silent, waited for: _?= runs it in
-# place, leaving only itself behind. NSIS reads _?= only unquoted, spaces and
-# all, which Wine's quoting of an argument with spaces breaks: a batch file
-# passes the line as it stands, as a deployment script would.
-run_uninstaller() {
-    local windows_folder batch=$WINEPREFIX/drive_c/hexcalc-uninstall.bat status=0
-    windows_folder=$(winepath -w "$1" | tr -d '\r')
-    printf '@"%s\\Uninstall.exe" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' \
-        "$windows_folder" "$windows_folder" >"$batch"
-    wine cmd /c 'C:\hexcalc-uninstall.bat' || status=$?
-    rm -f "$batch"
-    return $status
-}
 # uninstall FOLDER: run_uninstaller, then the uninstaller itself removed.
 uninstall() {
     run_uninstaller "$1"
@@ -118,7 +97,7 @@ links=$(find "$(dirname "$user_menu")" "$(unix_path '%ALLUSERSPROFILE%')" -name 
 [ "$links" = "$user_menu/Hex Calculator.lnk" ] || fault "shortcuts: ${links//$'\n'/, }"
 entry_is HKCU "$user_folder" "$version"
 wine reg query "HKLM\\$key" /reg:64 >/dev/null 2>&1 && fault "a per-user install wrote HKLM"
-"$scripts/exit-through-menu.sh" wine "$user_folder/hexcalc.exe"
+"$(scripts_dir)/exit-through-menu.sh" wine "$user_folder/hexcalc.exe"
 
 echo "== beside another program's window titled Hex Calculator"
 # As Explorer open on the install folder is titled: it must not block.
@@ -158,7 +137,7 @@ if ! (
     run_uninstaller "$user_folder" || status=$?
     [ $status -eq 2 ] && [ -f "$user_folder/hexcalc.exe" ] ||
         fault "the uninstall beside a running copy ended with $status"
-    [ $faults -eq 0 ] || exit 1
+    end_of_checks || exit 1
     exit_by_menu "both refused with exit code 2, the files untouched"
 ); then
     fault "beside a running copy (above)"
@@ -211,6 +190,4 @@ entry_is HKLM "$all_folder" "$version"
 uninstall "$all_folder"
 nothing_left HKLM "$all_folder" "$all_menu"
 
-[ $faults -eq 0 ] || exit 1
-echo "per user and for all users: installed, refused beside a running copy, upgraded," \
-    "uninstalled without a trace"
+end_of_checks "per user and for all users: installed, refused beside a running copy, upgraded, uninstalled without a trace"

@@ -1,0 +1,49 @@
+# shellcheck shell=bash
+# Sourced by the installer checks, run under Wine:
+#   fault MESSAGE...          notes a fault, and goes on
+#   end_of_checks [MESSAGE]   fails if a fault was noted, else says MESSAGE
+#   scripts_dir               the project's scripts folder
+#   one_file PATTERN...       the one path the pattern names, or the check ends
+#   cpack_value BUILD NAME    a value of BUILD's CPackConfig.cmake
+#   unix_path '%VARIABLE%'    a Windows folder of Wine's user, as a path here
+#   registry_values KEY       KEY's values, "NAME TYPE VALUE" a line
+#   run_uninstaller FOLDER    the setup program's uninstaller, silent, waited for
+scripts_dir() { (cd "$(dirname "${BASH_SOURCE[0]}")/../../../scripts" && pwd); }
+source "$(scripts_dir)/lib/window.sh"
+
+_faults=0
+fault() {
+    echo "FAULT: $*"
+    _faults=1
+}
+end_of_checks() {
+    [ "$_faults" -eq 0 ] || return 1
+    [ -z "${1:-}" ] || echo "$1"
+}
+one_file() {
+    [ $# -eq 1 ] && [ -f "$1" ] || { echo "not one file: $*" >&2; exit 1; }
+    echo "$1"
+}
+cpack_value() {
+    sed -n "s/^set($2 \"\(.*\)\")$/\1/p" "$1/CPackConfig.cmake"
+}
+unix_path() {
+    winepath -u "$(wine cmd /c echo "$1" 2>/dev/null | tr -d '\r')" 2>/dev/null
+}
+registry_values() {
+    wine reg query "$1" /reg:64 2>/dev/null | tr -d '\r' |
+        sed -nE 's/^ +([A-Za-z]+) +(REG_[A-Z_]+) +(.*)$/\1 \2 \3/p'
+}
+# _?= runs the uninstaller in place, leaving only itself behind. NSIS reads
+# _?= only unquoted, spaces and all, which Wine's quoting of an argument
+# with spaces breaks: a batch file passes the line as it stands, as a
+# deployment script would.
+run_uninstaller() {
+    local windows_folder batch=$WINEPREFIX/drive_c/hexcalc-uninstall.bat status=0
+    windows_folder=$(winepath -w "$1" | tr -d '\r')
+    printf '@"%s\\Uninstall.exe" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' \
+        "$windows_folder" "$windows_folder" >"$batch"
+    wine cmd /c 'C:\hexcalc-uninstall.bat' || status=$?
+    rm -f "$batch"
+    return $status
+}

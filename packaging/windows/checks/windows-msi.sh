@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# windows-msi.sh BUILD_DIR OLDER_MSI: the build's Windows Installer package
+# (BUILD_DIR/package/*.msi) under Wine, as an administrator deploys it with
+# msiexec. Needs the Wine prefix, its server and an X display
+# (scripts/lib/wine.sh, x.sh).
+#   - silent (/qn): every file of the portable zip under Program Files,
+#     one Start-menu entry, the Apps entry with every value; the program
+#     starts and ends through File > Exit;
+#   - an older version under it is replaced, leaving one entry; a build of
+#     the same version with other files replaces it too; a downgrade is
+#     refused and changes nothing;
+#   - beside the setup program's all-users install, each refuses the other;
+#   - the removal leaves no file, shortcut, key or cached icon.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+build=$1 older=$2
+msi=$(one_file "$build"/package/hexcalc-*-win64.msi)
+installer=$(one_file "$build"/package/hexcalc-*-win64.exe)
+zip=$(one_file "$build"/package/hexcalc-*-win64.zip)
+[ -f "$older" ] || { echo "no older MSI: $older"; exit 1; }
+vendor=$(cpack_value "$build" CPACK_PACKAGE_VENDOR)
+version=$(cpack_value "$build" CPACK_PACKAGE_VERSION)
+uninstall_keys='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+folder=$(winepath -u 'C:\Program Files\Hex Calculator' | tr -d '\r')
+
+# msiexec ARGUMENT...: its exit code, whatever it is.
+msiexec() {
+    local status=0
+    wine msiexec "$@" || status=$?
+    return $status
+}
+# product_code MSI: its ProductCode property.
+product_code() {
+    msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'
+}
+# entries: the Apps entries named Hex Calculator under HKLM, a key a line.
+entries() {
+    wine reg query "$uninstall_keys" /s /reg:64 2>/dev/null | tr -d '\r' |
+        awk '/^HKEY.*\\\{[0-9A-F-]+\}$/ { key = $0; next } /^HKEY/ { key = "" }
+             key != "" && /^ +DisplayName +REG_SZ +Hex Calculator$/ { print key }'
+}
+# Wine hands the Unix side only the low 8 bits of a Windows exit code.
+ERROR_INSTALL_FAILURE=$((1603 % 256))
+ERROR_PRODUCT_VERSION=$((1638 % 256))
+# installed_is VERSION: one entry, of that version.
+installed_is() {
+    local found
+    found=$(entries)
+    [ "$(grep -c . <<<"$found")" = 1 ] || { fault "entries: ${found//$'\n'/, }"; return; }
+    grep -qxF "DisplayVersion REG_SZ $1" <<<"$(registry_values "$found")" ||
+        fault "the entry is not of $1: $(registry_values "$found" | grep DisplayVersion)"
+}
+# start_menu_entries: the Start-menu entries named Hex Calculator, a path a
+# line. Wine gives ProgramMenuFolder the user's menu even for a per-machine
+# install (Windows gives the all-users one): both are looked in.
+start_menu_entries() {
+    find "$(unix_path '%APPDATA%')/Microsoft/Windows/Start Menu" \
+        "$(unix_path '%ALLUSERSPROFILE%')/Microsoft/Windows/Start Menu" -iname '*.lnk' 2>/dev/null |
+        grep -i 'hex calculator' || true
+}
+
+code=$(product_code "$msi")
+[[ $code =~ ^\{[0-9A-F-]{36}\}$ ]] || { echo "no product code in $msi: '$code'"; exit 1; }
+
+echo "== what the package declares"
+summary=$(msiinfo suminfo "$msi")
+grep -qx 'Template: x64;1033' <<<"$summary" || fault "not a 64-bit package: $(grep Template <<<"$summary")"
+grep -qx 'Subject: Hex Calculator' <<<"$summary" || fault "summary: $(grep Subject <<<"$summary")"
+package_code=$(sed -n 's/^Revision number (UUID): //p' <<<"$summary")
+[ "$package_code" != "$code" ] || fault "the package code is the product code"
+echo "product code $code, package code $package_code"
+
+echo "== silent, for all users"
+status=0
+msiexec /i "$(winepath -w "$msi")" /qn || status=$?
+[ $status -eq 0 ] || fault "the install ended with $status"
+# The portable zip's files, file for file.
+unpacked=$(mktemp -d)
+unzip -q "$zip" -d "$unpacked"
+expected=$(cd "$unpacked"/hexcalc-*-win64 && find . -type f -exec sha256sum {} + | sort -k2)
+rm -rf --one-file-system "$unpacked"
+installed=$(cd "$folder" 2>/dev/null && find . -type f -exec sha256sum {} + | sort -k2 || true)
+[ -n "$expected" ] || { echo "nothing in $zip"; exit 1; }
+[ "$installed" = "$expected" ] ||
+    fault "the installed files differ from the build's: $(diff <(echo "$expected") <(echo "$installed") | head -5)"
+links=$(start_menu_entries)
+[ "$(grep -c . <<<"$links")" = 1 ] && [[ $links == */Programs/Hex\ Calculator.lnk ]] ||
+    fault "Start-menu entries: ${links:-none}"
+values=$(registry_values "$uninstall_keys\\$code")
+expect() { grep -qxF "$1" <<<"$values" || fault "no '$1' in: ${values//$'\n'/ | }"; }
+expect "DisplayName REG_SZ Hex Calculator"
+expect "DisplayVersion REG_SZ $version"
+expect "Publisher REG_SZ $vendor"
+expect "InstallLocation REG_SZ C:\\Program Files\\Hex Calculator\\"
+expect "UninstallString REG_EXPAND_SZ MsiExec.exe /X$code"
+expect "NoModify REG_DWORD 0x1"
+expect "NoRepair REG_DWORD 0x1"
+# Windows computes EstimatedSize from the files; Wine writes the package's
+# own figure (ARPSIZE) as Size.
+kib=$(du -sk --apparent-size "$folder" | cut -f1)
+size=$(sed -nE 's/^Size REG_SZ ([0-9]+)$/\1/p' <<<"$values")
+[ -n "$size" ] && [ "$size" -gt $((kib / 2)) ] && [ "$size" -le $((kib * 2)) ] ||
+    fault "Size '${size}' KiB for $kib KiB installed"
+! grep -qE '^(URLInfoAbout|HelpLink|URLUpdateInfo) REG_SZ .' <<<"$values" ||
+    fault "an address in the entry, and none exists"
+[ -f "$(winepath -u "C:\\windows\\Installer\\$code\\hexcalc.ico" | tr -d '\r')" ] ||
+    fault "the entry's icon was not published"
+echo "entry: ${values//$'\n'/ | }"
+"$(scripts_dir)/exit-through-menu.sh" wine "$folder/hexcalc.exe"
+
+echo "== beside it, the setup program for all users refused; for the user alone not"
+status=0
+wine "$installer" /S /AllUsers || status=$?
+[ $status -eq $ERROR_PRODUCT_VERSION ] ||
+    fault "the setup program for all users ended with $status, not 1638 (ERROR_PRODUCT_VERSION)"
+[ ! -e "$folder/Uninstall.exe" ] || fault "the setup program wrote into the MSI's folder"
+user_folder=$(unix_path '%LOCALAPPDATA%')/Programs/Hex\ Calculator
+status=0
+wine "$installer" /S /CurrentUser || status=$?
+[ $status -eq 0 ] && [ -f "$user_folder/hexcalc.exe" ] || fault "the per-user setup ended with $status"
+run_uninstaller "$user_folder" || fault "the per-user removal ended with $?"
+rm -rf --one-file-system "$user_folder"
+
+echo "== a downgrade refused, the same version with other files replacing it"
+status=0
+msiexec /i "$(winepath -w "$older")" /qn || status=$?
+[ $status -eq $ERROR_INSTALL_FAILURE ] || fault "the older package over this one ended with $status, not 1603"
+installed_is "$version"
+# A rebuild of this version with other files, as another build makes it:
+# other product and package codes.
+rebuilt=$WINEPREFIX/drive_c/hexcalc-rebuilt.msi
+cp "$msi" "$rebuilt"
+msibuild "$rebuilt" -q "UPDATE \`Property\` SET \`Value\` = '{00000000-0000-4000-8000-000000000001}' WHERE \`Property\` = 'ProductCode'" \
+    -s "Hex Calculator" "$vendor" "x64;1033" "{00000000-0000-4000-8000-000000000002}"
+msiexec /i 'C:\hexcalc-rebuilt.msi' /qn || fault "the same version with other codes ended with $?"
+installed_is "$version"
+msiexec /x 'C:\hexcalc-rebuilt.msi' /qn || fault "its removal ended with $?"
+rm -f "$rebuilt"
+
+echo "== an older version under it, replaced"
+msiexec /i "$(winepath -w "$older")" /qn || fault "the older package ended with $?"
+installed_is 0.9.0
+msiexec /i "$(winepath -w "$msi")" /qn || fault "the upgrade ended with $?"
+installed_is "$version"
+
+echo "== the setup program's all-users install refuses the MSI"
+msiexec /x "$(winepath -w "$msi")" /qn || fault "the removal ended with $?"
+wine "$installer" /S /AllUsers || fault "the setup program for all users ended with $?"
+status=0
+msiexec /i "$(winepath -w "$msi")" /qn || status=$?
+[ $status -eq $ERROR_INSTALL_FAILURE ] && [ -z "$(entries)" ] ||
+    fault "the MSI beside the setup program ended with $status, not 1603: $(entries)"
+run_uninstaller "$folder" || fault "the setup program's removal ended with $?"
+rm -rf --one-file-system "$folder"
+
+echo "== installed once more, then removed: nothing left"
+msiexec /i "$(winepath -w "$msi")" /qn || fault "the install ended with $?"
+msiexec /x "$(winepath -w "$msi")" /qn || fault "the removal ended with $?"
+[ ! -e "$folder" ] || fault "left in $folder: $(find "$folder" | head -5)"
+[ -z "$(start_menu_entries)" ] || fault "a Start-menu entry is left: $(start_menu_entries)"
+[ -z "$(entries)" ] || fault "an Apps entry is left: $(entries)"
+wine reg query "HKLM\\Software\\$vendor" /reg:64 >/dev/null 2>&1 && fault "HKLM\\Software\\$vendor is left"
+[ ! -e "$(winepath -u "C:\\windows\\Installer\\$code" | tr -d '\r')" ] || fault "the cached icon is left"
+
+end_of_checks "the MSI installs, upgrades, refuses a downgrade and the setup program's folder, and leaves nothing"

@@ -1,0 +1,141 @@
+# Run by cpack's External generator once it has staged the files
+# (CPACK_EXTERNAL_PACKAGE_SCRIPT): the Windows Installer package, built with
+# wixl from hexcalc.wxs.in.
+#
+# The same files give the same bytes. wixl writes the clock into the
+# summary, the files' dates into the cabinet and a random package code: the
+# files are dated, wixl runs at SOURCE_DATE_EPOCH under faketime, and the
+# codes are derived. The product code follows the version and every file's
+# contents, the package code the whole source; the component codes follow
+# only a file's place, as Windows Installer asks of them.
+
+# Checked at configure time too (cmake/WindowsCrossBuild.cmake); here for
+# a cpack run on a machine that has lost one since.
+foreach(_tool wixl msibuild faketime touch)
+    find_program(_msi_${_tool} ${_tool})
+    if(NOT _msi_${_tool})
+        message(FATAL_ERROR "cannot make the MSI: '${_tool}' is missing "
+                            "(install wixl msitools faketime)")
+    endif()
+endforeach()
+if(NOT CPACK_HEXCALC_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "cannot make the MSI: no SOURCE_DATE_EPOCH in the cpack configuration")
+endif()
+
+# wixl takes only paths relative to the .wxs: it is written beside the
+# staged folder, with a copy of the icon.
+set(_staged ${CPACK_TEMPORARY_DIRECTORY})
+get_filename_component(_staged_name ${_staged} NAME)
+set(_namespace ${CPACK_HEXCALC_MSI_UPGRADE_CODE})
+set(_wxs ${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.wxs)
+set(_msi ${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.msi)
+
+# uuid(OUT NAME): a code of NAME, the same for ever (SHA-1, RFC 4122),
+# braced and in capitals as MSI tables write them.
+function(uuid out name)
+    string(UUID _code NAMESPACE ${_namespace} NAME "${name}" TYPE SHA1 UPPER)
+    set(${out} "{${_code}}" PARENT_SCOPE)
+endfunction()
+# msi_id(OUT PATH): an identifier for a staged path (letters, digits, _ and .).
+function(msi_id out prefix path)
+    string(MAKE_C_IDENTIFIER "${path}" _id)
+    set(${out} "${prefix}_${_id}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE _files LIST_DIRECTORIES false RELATIVE ${_staged} ${_staged}/*)
+list(SORT _files)
+if(NOT _files)
+    message(FATAL_ERROR "cannot make the MSI: nothing staged in ${_staged}")
+endif()
+
+# The tree of Directory elements, a Component of one File in each, written
+# folder by folder in sorted order.
+set(_xml "")
+set(_refs "")
+set(_contents "${CPACK_PACKAGE_VERSION}\n")
+set(_open "")  # the folders now open, as a list
+set(_bytes 0)
+foreach(_file IN LISTS _files)
+    get_filename_component(_dir "${_file}" DIRECTORY)
+    if(_dir STREQUAL "")
+        set(_want "")
+    else()
+        string(REPLACE "/" ";" _want "${_dir}")
+    endif()
+    # Close the open folders that are not the file's, open the ones it needs.
+    list(LENGTH _open _open_depth)
+    list(LENGTH _want _want_depth)
+    set(_common 0)
+    while(_common LESS _open_depth AND _common LESS _want_depth)
+        list(GET _open ${_common} _a)
+        list(GET _want ${_common} _b)
+        if(NOT _a STREQUAL _b)
+            break()
+        endif()
+        math(EXPR _common "${_common} + 1")
+    endwhile()
+    while(_open_depth GREATER _common)
+        math(EXPR _open_depth "${_open_depth} - 1")
+        list(REMOVE_AT _open ${_open_depth})
+        string(APPEND _xml "</Directory>\n")
+    endwhile()
+    while(_open_depth LESS _want_depth)
+        list(GET _want ${_open_depth} _name)
+        list(APPEND _open "${_name}")
+        list(JOIN _open "/" _path)
+        msi_id(_id d "${_path}")
+        string(APPEND _xml "<Directory Id=\"${_id}\" Name=\"${_name}\">\n")
+        math(EXPR _open_depth "${_open_depth} + 1")
+    endwhile()
+
+    msi_id(_component c "${_file}")
+    msi_id(_file_id f "${_file}")
+    uuid(_guid "component ${_file}")
+    get_filename_component(_name "${_file}" NAME)
+    string(APPEND _xml "<Component Id=\"${_component}\" Guid=\"${_guid}\" Win64=\"yes\">"
+                       "<File Id=\"${_file_id}\" Name=\"${_name}\" Source=\"${_staged_name}/${_file}\""
+                       " KeyPath=\"yes\"/></Component>\n")
+    string(APPEND _refs "      <ComponentRef Id=\"${_component}\"/>\n")
+    file(SIZE "${_staged}/${_file}" _size)
+    math(EXPR _bytes "${_bytes} + ${_size}")
+    file(SHA256 "${_staged}/${_file}" _hash)
+    string(APPEND _contents "${_hash}  ${_file}\n")
+endforeach()
+foreach(_dir IN LISTS _open)
+    string(APPEND _xml "</Directory>\n")
+endforeach()
+
+string(SHA256 _contents_hash "${_contents}")
+uuid(HEXCALC_MSI_PRODUCT_CODE "product ${_contents_hash}")
+uuid(HEXCALC_MSI_SHORTCUT_GUID "component Start menu entry")
+math(EXPR HEXCALC_MSI_SIZE_KIB "(${_bytes} + 1023) / 1024")
+set(HEXCALC_MSI_FILES "${_xml}")
+set(HEXCALC_MSI_COMPONENT_REFS "${_refs}")
+file(COPY ${CPACK_NSIS_MUI_ICON} DESTINATION ${CPACK_TOPLEVEL_DIRECTORY})
+get_filename_component(HEXCALC_MSI_ICON ${CPACK_NSIS_MUI_ICON} NAME)
+set(HEXCALC_MSI_REFUSAL
+    "${CPACK_NSIS_DISPLAY_NAME} is installed for all users by its setup program. Remove it in Settings, Apps, then install this package.")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/hexcalc.wxs.in ${_wxs} @ONLY)
+file(SHA256 ${_wxs} _source_hash)
+uuid(_package_code "package ${_source_hash}")
+
+# At the build's time: the files' dates, the summary's, the package code.
+set(ENV{TZ} UTC)
+set(ENV{SOURCE_DATE_EPOCH} ${CPACK_HEXCALC_SOURCE_DATE_EPOCH})
+string(TIMESTAMP _at "%Y-%m-%d %H:%M:%S" UTC)
+execute_process(COMMAND ${_msi_touch} --no-dereference --date=@${CPACK_HEXCALC_SOURCE_DATE_EPOCH}
+                        ${_staged} ${_files}
+                WORKING_DIRECTORY ${_staged} COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE ${_msi})
+execute_process(COMMAND ${_msi_faketime} -f "@${_at}" ${_msi_wixl} --arch x64 -o ${_msi} ${_wxs}
+                COMMAND_ERROR_IS_FATAL ANY)
+# The same version replaces a build of other files, which has another
+# product code (msidbUpgradeAttributesVersionMaxInclusive, 0x200): without
+# it both would stay installed side by side. A key column cannot be
+# updated: the row is written anew.
+execute_process(COMMAND ${_msi_faketime} -f "@${_at}" ${_msi_msibuild} ${_msi}
+                        -q "DELETE FROM `Upgrade` WHERE `Attributes` = 1"
+                        -q "INSERT INTO `Upgrade` (`UpgradeCode`, `VersionMax`, `Attributes`, `ActionProperty`) VALUES ('{${CPACK_HEXCALC_MSI_UPGRADE_CODE}}', '${CPACK_PACKAGE_VERSION}', 513, 'WIX_UPGRADE_DETECTED')"
+                        -s "${CPACK_NSIS_DISPLAY_NAME}" "${CPACK_PACKAGE_VENDOR}" "x64;1033" ${_package_code}
+                COMMAND_ERROR_IS_FATAL ANY)
+set(CPACK_EXTERNAL_BUILT_PACKAGES ${_msi})
