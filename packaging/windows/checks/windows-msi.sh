@@ -24,11 +24,37 @@ version=$(cpack_value "$build" CPACK_PACKAGE_VERSION)
 uninstall_keys='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 folder=$(winepath -u 'C:\Program Files\Hex Calculator' | tr -d '\r')
 
-# msiexec ARGUMENT...: its exit code, whatever it is.
+# msiexec ARGUMENT...: its exit code, whatever it is; Windows Installer's
+# log of it in msiexec_log, whose end a fault shows (msiexec_log_end).
+msiexec_log=$WINEPREFIX/drive_c/hexcalc-msiexec.log
 msiexec() {
     local status=0
-    wine msiexec "$@" || status=$?
+    rm -f "$msiexec_log"
+    wine msiexec "$@" /l*v 'C:\hexcalc-msiexec.log' || status=$?
     return $status
+}
+msiexec_log_end() {
+    echo "the end of Windows Installer's log:"
+    tr -d '\r' <"$msiexec_log" 2>/dev/null | tail -n 15 || echo "(no log)"
+}
+# msi STATUS ARGUMENT...: msiexec, which must end with STATUS (a Windows
+# exit code), else a fault says so, with the log's end. Under load in CI,
+# Wine's msiexec once ended a removal with 1, a code of no Windows Installer
+# error, and the next one worked: that alone is tried once more, saying so.
+msi() {
+    local expected=$1 status=0
+    shift
+    msiexec "$@" || status=$?
+    if [ $status -eq 1 ] && [ "$expected" -ne 1 ]; then
+        echo "msiexec $* ended with 1; once more"
+        msiexec_log_end
+        status=0
+        msiexec "$@" || status=$?
+    fi
+    if [ $status -ne $((expected % 256)) ]; then
+        fault "msiexec $* ended with $status, not $expected"
+        msiexec_log_end
+    fi
 }
 # product_code MSI: its ProductCode property.
 product_code() {
@@ -133,19 +159,19 @@ rebuilt=$WINEPREFIX/drive_c/hexcalc-rebuilt.msi
 cp "$msi" "$rebuilt"
 msibuild "$rebuilt" -q "UPDATE \`Property\` SET \`Value\` = '{00000000-0000-4000-8000-000000000001}' WHERE \`Property\` = 'ProductCode'" \
     -s "Hex Calculator" "$vendor" "x64;1033" "{00000000-0000-4000-8000-000000000002}"
-msiexec /i 'C:\hexcalc-rebuilt.msi' /qn || fault "the same version with other codes ended with $?"
+msi 0 /i 'C:\hexcalc-rebuilt.msi' /qn
 installed_is "$version"
-msiexec /x 'C:\hexcalc-rebuilt.msi' /qn || fault "its removal ended with $?"
+msi 0 /x 'C:\hexcalc-rebuilt.msi' /qn
 rm -f "$rebuilt"
 
 echo "== an older version under it, replaced"
-msiexec /i "$(winepath -w "$older")" /qn || fault "the older package ended with $?"
+msi 0 /i "$(winepath -w "$older")" /qn
 installed_is 0.9.0
-msiexec /i "$(winepath -w "$msi")" /qn || fault "the upgrade ended with $?"
+msi 0 /i "$(winepath -w "$msi")" /qn
 installed_is "$version"
 
 echo "== the setup program's all-users install refuses the MSI"
-msiexec /x "$(winepath -w "$msi")" /qn || fault "the removal ended with $?"
+msi 0 /x "$(winepath -w "$msi")" /qn
 wine "$installer" /S /AllUsers || fault "the setup program for all users ended with $?"
 status=0
 msiexec /i "$(winepath -w "$msi")" /qn || status=$?
@@ -155,8 +181,8 @@ run_uninstaller "$folder" || fault "the setup program's removal ended with $?"
 rm -rf --one-file-system "$folder"
 
 echo "== installed once more, then removed: nothing left"
-msiexec /i "$(winepath -w "$msi")" /qn || fault "the install ended with $?"
-msiexec /x "$(winepath -w "$msi")" /qn || fault "the removal ended with $?"
+msi 0 /i "$(winepath -w "$msi")" /qn
+msi 0 /x "$(winepath -w "$msi")" /qn
 [ ! -e "$folder" ] || fault "left in $folder: $(find "$folder" | head -5)"
 [ -z "$(start_menu_entries)" ] || fault "a Start-menu entry is left: $(start_menu_entries)"
 [ -z "$(entries)" ] || fault "an Apps entry is left: $(entries)"
