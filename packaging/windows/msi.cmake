@@ -114,7 +114,7 @@ set(HEXCALC_MSI_COMPONENT_REFS "${_refs}")
 file(COPY ${CPACK_NSIS_MUI_ICON} DESTINATION ${CPACK_TOPLEVEL_DIRECTORY})
 get_filename_component(HEXCALC_MSI_ICON ${CPACK_NSIS_MUI_ICON} NAME)
 set(HEXCALC_MSI_REFUSAL
-    "${CPACK_NSIS_DISPLAY_NAME} is installed for all users by its setup program. Remove it in Settings, Apps, then install this package.")
+    "${CPACK_NSIS_DISPLAY_NAME} is installed for all users by its setup program. Remove it in Settings > Apps first, then install this package.")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/hexcalc.wxs.in ${_wxs} @ONLY)
 file(SHA256 ${_wxs} _source_hash)
 uuid(_package_code "package ${_source_hash}")
