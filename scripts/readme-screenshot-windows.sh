@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Windows build's pictures in docs/: under Wine on Xvfb, after
-# 1 2 + 3 × 2 =, cropped to the window. Run after .ci/stages/windows.sh (it uses
-# that run's installed folder and prefix).
+# 1 2 + 3 × 2 =, cropped to the window. Run after
+# cmake --workflow --preset windows-package: it starts the installed
+# program in BUILD_DIR/dist, which that run's windows_install fills.
 #   scripts/readme-screenshot-windows.sh [BUILD_DIR [DPI]]
 # BUILD_DIR defaults to build-windows; at DPI 96 (the default) it writes
 # docs/screenshot-windows.png, the README's, at any other DPI
