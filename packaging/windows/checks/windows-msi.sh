@@ -10,7 +10,9 @@
 #     the same version with other files replaces it too; a downgrade is
 #     refused and changes nothing;
 #   - beside the setup program's all-users install, each refuses the other;
-#   - the removal leaves no file, shortcut, key or cached icon.
+#   - the removal leaves no file, shortcut, key or cached icon;
+#   - a folder INSTALLDIR= chose is kept by an upgrade and emptied by the
+#     removal.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
@@ -188,5 +190,18 @@ msi 0 /x "$(winepath -w "$msi")" /qn
 [ -z "$(entries)" ] || fault "an Apps entry is left: $(entries)"
 wine reg query "HKLM\\Software\\$vendor" /reg:64 >/dev/null 2>&1 && fault "HKLM\\Software\\$vendor is left"
 [ ! -e "$(winepath -u "C:\\windows\\Installer\\$code" | tr -d '\r')" ] || fault "the cached icon is left"
+
+echo "== into a folder INSTALLDIR= names, kept by an upgrade, removed from there"
+apps_folder=$(winepath -u 'C:\Apps\Hex Calculator' | tr -d '\r')
+msi 0 /i "$(winepath -w "$older")" /qn 'INSTALLDIR=C:\Apps\Hex Calculator'
+[ -f "$apps_folder/hexcalc.exe" ] || fault "INSTALLDIR= did not choose the folder"
+msi 0 /i "$(winepath -w "$msi")" /qn
+installed_is "$version"
+[ -f "$apps_folder/hexcalc.exe" ] && [ ! -e "$folder" ] ||
+    fault "the upgrade did not keep the folder INSTALLDIR= chose: $(ls "$apps_folder" "$folder" 2>&1 | tr '\n' ' ')"
+msi 0 /x "$(winepath -w "$msi")" /qn
+[ ! -e "$apps_folder" ] || fault "left in $apps_folder: $(find "$apps_folder" | head -5)"
+[ -z "$(entries)" ] || fault "an Apps entry is left: $(entries)"
+wine reg query "HKLM\\Software\\$vendor" /reg:64 >/dev/null 2>&1 && fault "HKLM\\Software\\$vendor is left"
 
 end_of_checks "the MSI installs, upgrades, refuses a downgrade and the setup program's folder, and leaves nothing"
