@@ -99,10 +99,13 @@ start_program() {
     "$@" &
     pid=$!
     [ -n "$(trap -p EXIT)" ] || trap end_program EXIT
-    local wait=$((${HEXCALC_WINDOW_WAIT:-60} * ${HEXCALC_TIME_SCALE:-1}))
-    window=$(timeout "$wait" xdotool search --sync --onlyvisible --name "$window_title" |
-        head -n 1) || true
-    [ -n "$window" ] || { echo "no window \"Hex Calculator\" was shown within $wait s"; exit 1; }
+    # Asked again and again rather than with --sync: xdotool fails outright
+    # (BadWindow) when another window goes while it looks.
+    shown() {
+        window=$(xdotool search --onlyvisible --name "$window_title" 2>/dev/null | head -n 1)
+        [ -n "$window" ]
+    }
+    wait_until "${HEXCALC_WINDOW_WAIT:-60}" "a window \"Hex Calculator\" shown" shown || exit 1
     load_places || exit 1
     # Where a window system adds a frame to the X window (Wine may), the
     # window's own area sits at the bottom, centred.
