@@ -42,11 +42,8 @@ function(msi_id out prefix path)
     set(${out} "${prefix}_${_id}" PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE _files LIST_DIRECTORIES false RELATIVE ${_staged} ${_staged}/*)
-list(SORT _files)
-if(NOT _files)
-    message(FATAL_ERROR "cannot make the MSI: nothing staged in ${_staged}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/staged-files.cmake)
+hexcalc_staged_files(_files ${_staged} "the MSI")
 
 # The tree of Directory elements, a Component of one File in each, written
 # folder by folder in sorted order.
