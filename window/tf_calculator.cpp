@@ -1,15 +1,22 @@
 #include "tf_calculator.h"
 
+#include <QAccessible>
+
 #include "design_scaling.h"
+#include "display_accessible.h"
+#include "display_announcer.h"
 #include "message_box.h"
 #include "qt_text.h"
+#include "spoken_display.h"
 #include "ui_tf_calculator.h"
 
 TfCalculator::TfCalculator(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TfCalculator>()), messageBoxes_(this)
 {
     fCalculator = this;
+    InstallDisplayAccessibility();
     ui_->setupUi(this);
+    announcer_ = std::make_unique<DisplayAnnouncer>(*this);
     // Close and minimise, but no maximise: the keys do not re-flow.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -91,7 +98,15 @@ void Show(QLineEdit& display, std::string_view text)
 
 void TfCalculator::SetDisplayText(std::string_view text)
 {
+    if (ui_->edDisplay->text() == ToQString(text)) {
+        return;
+    }
     Show(*ui_->edDisplay, text);
+    // Nothing else follows a display's change for a listener: the keys keep
+    // the focus, and a screen reader speaks only what has it.
+    if (AssistiveTechnologyActive()) {
+        announcer_->Announce(ToQString(SpokenDisplay(text, state_.NumberSize)));
+    }
 }
 
 void TfCalculator::SetDisplayHexText(std::string_view text)
@@ -102,6 +117,11 @@ void TfCalculator::SetDisplayHexText(std::string_view text)
 void TfCalculator::SetDisplayDecText(std::string_view text)
 {
     Show(*ui_->edDisplayDec, text);
+}
+
+bool TfCalculator::AssistiveTechnologyActive() const
+{
+    return QAccessible::isActive();
 }
 
 bool TfCalculator::MessagesOff() const

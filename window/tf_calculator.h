@@ -9,6 +9,7 @@
 namespace Ui {
 class TfCalculator;
 }
+class DisplayAnnouncer;
 
 // The calculator's one window: its keys drive the engine, and the engine
 // writes back through the CalculatorWindow interface.
@@ -32,6 +33,11 @@ public:
 
     // Read-only view of the working state, for checks from outside.
     [[nodiscard]] const CalculatorState& State() const { return state_; }
+
+protected:
+    // Whether a screen reader or another assistive technology listens: the
+    // display's changes are worded and announced only then.
+    [[nodiscard]] virtual bool AssistiveTechnologyActive() const;
 
 private slots:
     void FormCreate();
@@ -76,4 +82,5 @@ private:
     std::unique_ptr<Ui::TfCalculator> ui_;
     CalculatorState state_;
     MessageBoxes messageBoxes_;
+    std::unique_ptr<DisplayAnnouncer> announcer_;
 };

@@ -21,6 +21,13 @@ public:
     // Answers for the coming boxes; once they run out an OK box answers OK
     // and a Yes/No box answers Yes.
     std::deque<MessageAnswer> answers;
+
+    // Whether the window behaves as with a screen reader listening; the
+    // offscreen platform has none of its own.
+    bool screenReader = false;
+
+protected:
+    [[nodiscard]] bool AssistiveTechnologyActive() const override { return screenReader; }
 };
 
 // Finds a control of the window by its object name; fails loudly if absent.
