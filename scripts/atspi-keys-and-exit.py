@@ -4,7 +4,7 @@ screen reader's user drives it, on any display (Wayland as well as X11):
 presses keys by their spoken names, reads the three displays, then chooses
 File > Exit.
 
-    atspi-keys-and-exit.py [--hold FILE] SECONDS KEY... -- MAIN HEX DEC
+    atspi-keys-and-exit.py [--hold FILE] [--word-at-end] SECONDS KEY... -- MAIN HEX DEC
 
 Waits up to SECONDS for the application "hexcalc" on the bus, presses each
 KEY (an accessible name: "1", "Add", "Multiply", "Equals", ...), and exits
@@ -12,7 +12,9 @@ with 0 when the displays then read MAIN, HEX and DEC and File > Exit was
 chosen; with 1, saying what it found, otherwise. The caller checks that the
 program then ended. With --hold, it writes FILE once the displays are right
 and waits for FILE to be removed before File > Exit (a picture is taken
-meanwhile).
+meanwhile). With --word-at-end, each display is then asked for the word at
+the end of its text, as a screen reader asks on Ctrl+Right, and must answer
+with its last word within SECONDS.
 """
 import os
 import sys
@@ -71,12 +73,36 @@ def text_of(node):
     return text.getText(0, text.characterCount)
 
 
+def ask_word_at_end(node, name, seconds):
+    """The word at the end of node's text, asked with a time limit: a
+    program that hangs on the question fails the check, named."""
+    text = node.queryText()
+    length = text.characterCount
+    started = time.monotonic()
+    try:
+        word = text.getTextAtOffset(length, pyatspi.TEXT_BOUNDARY_WORD_START)
+    except Exception as error:  # pylint: disable=broad-except
+        sys.exit(f"{name}: no answer to the word at {length}: {error}")
+    answer = word[0] if isinstance(word, (tuple, list)) else word.content
+    took = time.monotonic() - started
+    if took > seconds:
+        sys.exit(f"{name}: the word at {length} took {took:.1f} s")
+    whole = text_of(node)
+    if answer.strip() != whole.split(" ")[-1]:
+        sys.exit(f"{name}: the word at {length} of [{whole}] is [{answer}]")
+    print(f"{name}: the word at its end is [{answer}]")
+
+
 def main():
     arguments = sys.argv[1:]
     hold = None
+    word_at_end = False
     if arguments[0] == "--hold":
         hold = arguments[1]
         arguments = arguments[2:]
+    if arguments[0] == "--word-at-end":
+        word_at_end = True
+        arguments = arguments[1:]
     seconds = float(arguments[0])
     separator = arguments.index("--")
     keys = arguments[1:separator]
@@ -101,6 +127,9 @@ def main():
     print("displays: " + " ".join(f"[{text}]" for text in shown))
     if shown != expected:
         sys.exit("expected: " + " ".join(f"[{text}]" for text in expected))
+    if word_at_end:
+        for name in names:
+            ask_word_at_end(named(app, name, pyatspi.ROLE_TEXT), name, seconds)
     if hold is not None:
         with open(hold, "w", encoding="utf-8") as ready:
             ready.write("ready\n")

@@ -50,6 +50,11 @@ HEXCALC_PACKAGES_icons=(librsvg2-bin icoutils)
 # The installed program as a native Wayland client, driven over AT-SPI:
 # a compositor without X, a private session bus with the accessibility bus.
 HEXCALC_PACKAGES_wayland=(weston dbus-daemon at-spi2-core python3-pyatspi)
+# A real screen reader: Orca speaking through speech-dispatcher with
+# espeak-ng, on an X server of its own with a private session bus and the
+# accessibility bus; xdotool types as the user does.
+HEXCALC_PACKAGES_screen_reader=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+                                at-spi2-core dbus-daemon python3-pyatspi xvfb xauth xdotool)
 # The Wayland picture of the build's own program: Qt's Wayland platform
 # (the package brings it as a recommendation).
 HEXCALC_PACKAGES_wayland_picture=(qt6-wayland)
