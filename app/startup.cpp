@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImageReader>
 #include <QPixmap>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -59,8 +60,16 @@ QString MissingDisplay(const QByteArray& platform, const QByteArray& display,
 }
 
 QString NoPlatformMessage(const QByteArray& display, const QByteArray& waylandDisplay,
-                          bool waylandPluginMissing)
+                          const QStringList& qtSaid)
 {
+    // Qt tells a platform it has no plugin for ("Could not find") from one
+    // whose plugin it found but could not start ("Could not load ... even
+    // though it was found"): only the first wants qt6-wayland.
+    const bool waylandPluginMissing =
+        std::any_of(qtSaid.begin(), qtSaid.end(), [](const QString& line) {
+            return line.contains(
+                QLatin1String("Could not find the Qt platform plugin \"wayland\""));
+        });
     const QString details = QStringLiteral(" (QT_DEBUG_PLUGINS=1 shows Qt's own details)");
     if (!waylandDisplay.isEmpty() && waylandPluginMissing && display.isEmpty()) {
         return QStringLiteral(
@@ -113,13 +122,11 @@ void HoldUntilAPlatformStarts(QtMsgType type, const QMessageLogContext& context,
     if (type != QtFatalMsg) {
         return;
     }
-    bool waylandPluginMissing = false;
+    QStringList qtSaid;
     for (const HeldMessage& each : held) {
-        waylandPluginMissing = waylandPluginMissing ||
-                               each.text.contains(QLatin1String("platform plugin \"wayland\""));
+        qtSaid << each.text;
     }
-    const QString said =
-        NoPlatformMessage(qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), waylandPluginMissing);
+    const QString said = NoPlatformMessage(qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), qtSaid);
     std::fprintf(stderr, "hexcalc: %s\n", qPrintable(said));
     if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {
         for (const HeldMessage& each : held) {

@@ -21,9 +21,10 @@ QString MissingDisplay(const QByteArray& platform, const QByteArray& display,
                        const QByteArray& waylandDisplay, const QStringList& arguments);
 
 // What the program says when Qt could start no platform: the displays it
-// was given and, where Qt's Wayland platform is missing, what to install.
+// was given and, where Qt said it has no Wayland platform (qtSaid: Qt's
+// messages meanwhile), what to install.
 QString NoPlatformMessage(const QByteArray& display, const QByteArray& waylandDisplay,
-                          bool waylandPluginMissing);
+                          const QStringList& qtSaid);
 
 // While the application object is made: if Qt finds no platform it can
 // start (a display that does not answer), the program says why in one line

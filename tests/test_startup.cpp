@@ -163,27 +163,39 @@ void StartupTest::noPlatformNamesWhatToInstall_data()
 {
     QTest::addColumn<QByteArray>("display");
     QTest::addColumn<QByteArray>("wayland");
-    QTest::addColumn<bool>("waylandPluginMissing");
+    QTest::addColumn<QStringList>("qtSaid");
     QTest::addColumn<QString>("says");
     QTest::addColumn<QString>("neverSays");
-    QTest::newRow("an X11 display")
-        << QByteArray(":9") << QByteArray() << false << "no display could be reached (DISPLAY=:9,"
-        << "qt6-wayland";
+    // What Qt 6 says of a platform it has no plugin for, and of one whose
+    // plugin is there but cannot reach its display.
+    const QStringList missing{
+        R"(Could not find the Qt platform plugin "wayland" in "")",
+        R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)"};
+    const QStringList unreachable{
+        "Failed to create wl_display (No such file or directory)",
+        R"(Could not load the Qt platform plugin "wayland" in "" even though it was found.)"};
+    QTest::newRow("an X11 display") << QByteArray(":9") << QByteArray() << QStringList()
+                                    << "no display could be reached (DISPLAY=:9,"
+                                    << "qt6-wayland";
     QTest::newRow("a Wayland display, its platform there")
-        << QByteArray() << QByteArray("wayland-1") << false
+        << QByteArray() << QByteArray("wayland-1") << unreachable
         << "no display could be reached (DISPLAY=, WAYLAND_DISPLAY=wayland-1)"
         << "qt6-wayland";
     QTest::newRow("a Wayland display, its platform missing")
-        << QByteArray() << QByteArray("wayland-1") << true
+        << QByteArray() << QByteArray("wayland-1") << missing
         << "a Wayland display is set (WAYLAND_DISPLAY=wayland-1), but Qt's Wayland platform is "
            "not installed: install qt6-wayland"
         << "could be reached";
     QTest::newRow("both, the Wayland platform missing")
-        << QByteArray(":9") << QByteArray("wayland-1") << true
+        << QByteArray(":9") << QByteArray("wayland-1") << missing
         << "no display could be reached (DISPLAY=:9, WAYLAND_DISPLAY=wayland-1)"
         << "is set";
+    QTest::newRow("both, the Wayland platform there")
+        << QByteArray(":9") << QByteArray("wayland-1") << unreachable
+        << "no display could be reached (DISPLAY=:9, WAYLAND_DISPLAY=wayland-1)"
+        << "qt6-wayland";
     QTest::newRow("a plugin missing, and no Wayland display")
-        << QByteArray(":9") << QByteArray() << true << "DISPLAY=:9"
+        << QByteArray(":9") << QByteArray() << missing << "DISPLAY=:9"
         << "qt6-wayland";
 }
 
@@ -191,10 +203,10 @@ void StartupTest::noPlatformNamesWhatToInstall()
 {
     QFETCH(QByteArray, display);
     QFETCH(QByteArray, wayland);
-    QFETCH(bool, waylandPluginMissing);
+    QFETCH(QStringList, qtSaid);
     QFETCH(QString, says);
     QFETCH(QString, neverSays);
-    const QString said = NoPlatformMessage(display, wayland, waylandPluginMissing);
+    const QString said = NoPlatformMessage(display, wayland, qtSaid);
     QVERIFY2(said.contains(says), qPrintable(said));
     QVERIFY2(!said.contains(neverSays), qPrintable(said));
     QVERIFY2(!said.contains(QLatin1Char('\n')), qPrintable(said));

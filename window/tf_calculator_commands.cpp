@@ -15,7 +15,7 @@ constexpr const char* kAboutText =
     "subtractions, multiplications or integer divisions (/ = division result, % = division "
     "remainder). Note, that there is "
     "no operator precedence.\r\n\r\n"
-    "Version 1.0, written by the Hex Calculator developers, 2026.";
+    "Version 1.0, written by the " HEXCALC_MAKERS ", " HEXCALC_RELEASE_YEAR ".";
 
 }  // namespace
 

@@ -373,7 +373,9 @@ void WindowCommandsTest::aboutBoxText()
         "(/ = division result, % = division remainder). Note, that there is no operator "
         "precedence.\r\n\r\nVersion 1.0, ";
     QCOMPARE(box.text.substr(0, expectedStart.size()), expectedStart);
-    QVERIFY(box.text.size() > expectedStart.size());
+    // The credit line names the makers as the packages and the licence do.
+    QCOMPARE(box.text.substr(expectedStart.size()),
+             std::string("written by the " HEXCALC_MAKERS ", " HEXCALC_RELEASE_YEAR "."));
     QCOMPARE(ReadDisplays(*window_).main, before.main);
 }
 
