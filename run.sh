@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/lib/packages.sh
-hexcalc_ensure_packages build
+hexcalc_ensure_packages --no-install-recommends build
 
 cmake --preset linux >/dev/null
 cmake --build --preset linux --target hexcalc

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/lib/packages.sh
-hexcalc_ensure_packages build test
+hexcalc_ensure_packages --no-install-recommends build test
 
 preset=linux
 [ "${HEXCALC_SANITIZE:-0}" != 1 ] || preset=sanitize

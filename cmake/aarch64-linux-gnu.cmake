@@ -15,6 +15,10 @@ if(NOT EXISTS /usr/lib/${_triple}/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake)
     message(FATAL_ERROR "no arm64 Qt: dpkg --add-architecture arm64, then install "
                         "qt6-base-dev:arm64 libgl-dev:arm64 libx11-dev:arm64")
 endif()
+# Read once before project() for these checks alone (CMakeLists.txt).
+if(HEXCALC_TOOLCHAIN_CHECK_ONLY)
+    return()
+endif()
 set(CMAKE_C_COMPILER ${_triple}-gcc)
 set(CMAKE_CXX_COMPILER ${_triple}-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE ${_triple})

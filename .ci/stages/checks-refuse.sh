@@ -68,18 +68,29 @@ refuses "validate-metainfo.sh on an empty file" packaging/checks/validate-metain
 refuses "windows-pe.sh on an empty folder" packaging/windows/checks/windows-pe.sh "$scratch/empty"
 refuses "windows-pe.sh without objdump" env PATH="$scratch/no-tools" \
     packaging/windows/checks/windows-pe.sh "$scratch/empty"
-refuses "no-display.sh on a program whose line follows Qt's" tests/tools/no-display.sh "$scratch/qt-first"
-refuses "no-display.sh on a program that says it on stdout" tests/tools/no-display.sh "$scratch/on-stdout"
-refuses "no-display.sh on a program that ends with 0" tests/tools/no-display.sh "$scratch/status-0"
+refuses "no-display.sh on a program whose line follows Qt's" \
+    tests/tools/no-display.sh "$scratch/qt-first" "$scratch/empty"
+refuses "no-display.sh on a program that says it on stdout" \
+    tests/tools/no-display.sh "$scratch/on-stdout" "$scratch/empty"
+refuses "no-display.sh on a program that ends with 0" \
+    tests/tools/no-display.sh "$scratch/status-0" "$scratch/empty"
+# Told that Qt's Wayland platform is there, the check wants the message of a
+# display that does not answer, not the one that says to install it.
+if ! dpkg-query -W -f='${Status}' qt6-wayland 2>/dev/null | grep -q 'install ok installed'; then
+    mkdir -p "$scratch/wayland-plugins/platforms"
+    touch "$scratch/wayland-plugins/platforms/libqwayland-generic.so"
+    refuses "no-display.sh on a program that says qt6-wayland is missing where it is there" \
+        tests/tools/no-display.sh build/app/hexcalc "$scratch/wayland-plugins"
+fi
 refuses "tidy-header-filter.sh on a build folder without headers" \
     tests/tools/tidy-header-filter.sh . "$scratch/empty"
 refuses "nothing_left with no file to look for" nothing_left hexcalc
 refuses "nothing_left with a file still there" nothing_left hexcalc "$deb"
 
 # Portable zips: one without its README.txt, one holding a DLL.
-python3 - "$scratch" <<'PYTHON'
+python3 - "$scratch" "$version" <<'PYTHON'
 import sys, zipfile
-top = "hexcalc-1.0.0-win64/"
+top = f"hexcalc-{sys.argv[2]}-win64/"
 needed = ["hexcalc.exe", "README.txt", "licenses/README.txt", "licenses/hexcalc.txt",
           "licenses/gcc-runtime.txt", "licenses/winpthread.txt",
           "licenses/qt/LICENSES/LGPL-3.0-only.txt"]
@@ -107,6 +118,14 @@ printf 'Name: a\nRelease: bookworm\nArchitecture: amd64\nRunner: bwrap\nStage: s
 printf 'Name: a\nRelease: bookworm\nArchitecture: amd64\nRunner: bwrap\n' >"$scratch/no-stages"
 refuses "systems_rows on a misspelt field" systems_rows "$scratch/misspelt"
 refuses "systems_rows on a system without stages" systems_rows "$scratch/no-stages"
+
+# The shell's lint, on a script with a warning (cd without a way out).
+printf '#!/bin/bash\ncd "$1"\necho here\n' >"$scratch/warns.sh"
+refuses "the shellcheck stage's lint on a script with a warning" shell_lint "$scratch/warns.sh"
+
+# This table itself: a row whose check passes is counted, and fails the stage.
+counted=$(passed=0; refuses "a check that passes" true >/dev/null; echo "$passed")
+[ "$counted" -eq 1 ] || { echo "refuses() let a check that passes go uncounted"; exit 1; }
 
 echo "$refused checks refused what they must; $passed passed"
 [ $passed -eq 0 ]

@@ -25,6 +25,10 @@ mapfile -t package < <(package_files hexcalc)
 [ ${#package[@]} -gt 0 ] || { echo "the installed package owns no file"; exit 1; }
 sums=$(sha256sum "${package[@]}")
 
+# The folders under ~/.local before: the removal leaves these and no other.
+folders() { find /home/user/.local -type d 2>/dev/null | sort; }
+folders_before=$(folders)
+
 step "\$ ${home[0]}; \$ ${home[1]}"
 as_user user "${home[0]} >/dev/null && ${home[1]} >/dev/null"
 # The build folder the README's first line names.
@@ -49,11 +53,13 @@ as_user user "${home[2]} && ${home[3]}"
 for file in "${installed[@]}"; do
     [ ! -e "$file" ] || fault "left behind: $file"
 done
+left=$(comm -13 <(echo "$folders_before") <(folders))
+[ -z "$left" ] || fault "folders left behind: ${left//$'\n'/, }"
 sha256sum --quiet -c <<<"$sums" || fault "the package's files changed"
 for file in "${package[@]}"; do
     [ -e "$file" ] || fault "the package lost $file"
 done
 [ $faults -eq 0 ] || exit 1
-step "removed all ${#installed[@]} files of the home install; the package's ${#package[@]} untouched"
+step "removed all ${#installed[@]} files of the home install and its folders; the package's ${#package[@]} untouched"
 hexcalc_apt -- purge -y -q hexcalc >/dev/null
 nothing_left hexcalc "${package[@]}"

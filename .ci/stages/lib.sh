@@ -57,6 +57,10 @@ shell_scripts() {
     done | sort
 }
 
+# shell_lint FILE...: shellcheck at warning level, following what each
+# file sources (the shellcheck stage; a planted warning in checks-refuse).
+shell_lint() { shellcheck -x -S warning "$@"; }
+
 # ensure_user USER: a user without sudo, with a copy of the tree of their
 # own in ~/src, dated now as in a checkout of theirs; made once a system.
 ensure_user() {

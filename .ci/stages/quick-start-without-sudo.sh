@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The README's quick start as a user without sudo, on a system without the
 # project's packages: the test command must fail and give, word for word,
-# the one install command for the whole quick start (with sudo and with su),
-# never a prompt.
+# the install command for the whole quick start (with sudo where sudo is
+# installed, and with su), never a prompt.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 quick_start_commands

@@ -7,5 +7,5 @@ hexcalc_ensure_packages shellcheck
 mapfile -t files < <(shell_scripts)
 [ ${#files[@]} -gt 0 ] || { echo "no shell file found in $(ci_tree)"; exit 1; }
 shellcheck --version | grep '^version'
-shellcheck -x -S warning "${files[@]}"
+shell_lint "${files[@]}"
 echo "${#files[@]} shell files: no warning"

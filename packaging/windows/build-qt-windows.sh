@@ -13,8 +13,9 @@
 #   build-qt-windows.sh --name       prints NAME
 #   build-qt-windows.sh --work-folder  prints the folder it builds in
 #
-# Needs the Windows group of scripts/lib/packages.sh. Leaves the host's apt
-# configuration alone.
+# Installs the Windows group of scripts/lib/packages.sh first, as root or
+# through sudo, or says what to install. Leaves the host's apt configuration
+# alone.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 toolchain=$here/../../cmake/mingw-w64-x86_64.cmake
@@ -22,15 +23,18 @@ toolchain=$here/../../cmake/mingw-w64-x86_64.cmake
 # path on every machine gives the same DLLs.
 work=/var/tmp/hexcalc-qt-windows
 
+case ${1:-} in
+    --work-folder) echo "$work"; exit 0 ;;
+    --name) ;;
+    '' | -*) echo "usage: $0 FOLDER | --name | --work-folder" >&2; exit 2 ;;
+    # A build installs what it needs, as ./test.sh does (or says what to run).
+    *) source "$here/../../scripts/lib/packages.sh"; hexcalc_ensure_packages windows ;;
+esac
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) ||
     { echo "qt6-base-dev is not installed: the host's Qt gives the version to build" >&2; exit 1; }
 script_hash=$(cat "$here/build-qt-windows.sh" "$toolchain" | sha256sum | cut -c1-12)
 name=qt-${version}-mingw64-$script_hash
-case ${1:-} in
-    --name) echo "$name"; exit 0 ;;
-    --work-folder) echo "$work"; exit 0 ;;
-    '' | -*) echo "usage: $0 FOLDER | --name | --work-folder" >&2; exit 2 ;;
-esac
+[ "$1" != --name ] || { echo "$name"; exit 0; }
 mkdir -p "$1"
 cache=$(realpath "$1")
 prefix=$cache/$name

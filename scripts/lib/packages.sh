@@ -132,12 +132,18 @@ hexcalc_missing_packages() {
 }
 
 # hexcalc_install_advice PACKAGE...: what a user without sudo rights is told
-# to run, as root, to install the packages: one line with sudo, one with su.
+# to run, as root, to install the packages: with su, and first with sudo
+# where sudo is installed.
 hexcalc_install_advice() {
     local install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y"
+    install+=" --no-install-recommends"
     install+=" -o DPkg::Lock::Timeout=$HEXCALC_APT_LOCK_WAIT $*"
-    echo "Install them with:  sudo sh -c '$install'"
-    echo "or, without sudo:   su -c '$install'"
+    if command -v sudo >/dev/null 2>&1; then
+        echo "Install them with:  sudo sh -c '$install'"
+        echo "or, without sudo:   su -c '$install'"
+    else
+        echo "Install them with:  su -c '$install'"
+    fi
 }
 
 # hexcalc_ensure_packages [--no-install-recommends] GROUP...: the one way

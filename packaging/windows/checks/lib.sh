@@ -8,6 +8,7 @@
 #   unix_path '%VARIABLE%'    a Windows folder of Wine's user, as a path here
 #   registry_values KEY       KEY's values, "NAME TYPE VALUE" a line
 #   run_uninstaller FOLDER    the setup program's uninstaller, silent, waited for
+#   link_target LNK           the program a shortcut starts, as a path here
 scripts_dir() { (cd "$(dirname "${BASH_SOURCE[0]}")/../../../scripts" && pwd); }
 source "$(scripts_dir)/lib/window.sh"
 
@@ -46,4 +47,24 @@ run_uninstaller() {
     wine cmd /c 'C:\hexcalc-uninstall.bat' || status=$?
     rm -f "$batch"
     return $status
+}
+
+# A shell link holds its target's path in its location part (ANSI) and may
+# repeat it in its strings (UTF-16): the first .exe path of either, as Wine
+# wrote it, turned into a path here.
+link_target() {
+    local windows_path
+    windows_path=$(python3 - "$1" <<'PYTHON'
+import re
+import sys
+
+data = open(sys.argv[1], "rb").read()
+paths = [m.decode("latin-1") for m in re.findall(rb"[A-Za-z]:\\[^\x00]*?\.exe", data)]
+wide = data.decode("utf-16-le", errors="replace") + data[1:].decode("utf-16-le", errors="replace")
+paths += re.findall(r"[A-Za-z]:\\[^\x00]*?\.exe", wide)
+print(paths[0] if paths else "")
+PYTHON
+    )
+    [ -n "$windows_path" ] || return 1
+    winepath -u "$windows_path" 2>/dev/null | tr -d '\r'
 }

@@ -92,6 +92,8 @@ wine "$installer" /S /CurrentUser || status=$?
 [ -f "$user_folder/hexcalc.exe" ] || fault "no hexcalc.exe under %LOCALAPPDATA%\\Programs"
 [ -f "$user_folder/licenses/hexcalc.txt" ] || fault "no licenses\\hexcalc.txt"
 [ -e "$user_menu/Hex Calculator.lnk" ] || fault "no Start-menu entry at the top level"
+target=$(link_target "$user_menu/Hex Calculator.lnk" || true)
+[ "$target" = "$user_folder/hexcalc.exe" ] || fault "the Start-menu entry starts '$target'"
 links=$(find "$(dirname "$user_menu")" "$(unix_path '%ALLUSERSPROFILE%')" -name '*.lnk' 2>/dev/null |
     grep -i 'calculator\|uninstall' || true)
 [ "$links" = "$user_menu/Hex Calculator.lnk" ] || fault "shortcuts: ${links//$'\n'/, }"
@@ -175,6 +177,8 @@ wine "$installer" /S /AllUsers "/D=$(winepath -w "$all_folder" | tr -d '\r')" ||
 [ $status -eq 0 ] || fault "the all-users install ended with $status"
 [ -f "$all_folder/hexcalc.exe" ] || fault "no hexcalc.exe under Program Files"
 [ -e "$all_menu/Hex Calculator.lnk" ] || fault "no Start-menu entry for all users"
+target=$(link_target "$all_menu/Hex Calculator.lnk" || true)
+[ "$target" = "$all_folder/hexcalc.exe" ] || fault "the all-users Start-menu entry starts '$target'"
 wine reg query "HKCU\\$key" /reg:64 >/dev/null 2>&1 && fault "an all-users install wrote HKCU"
 entry_is HKLM "$all_folder" "$version"
 uninstall "$all_folder"

@@ -115,6 +115,8 @@ installed=$(cd "$folder" 2>/dev/null && find . -type f -exec sha256sum {} + | so
 links=$(start_menu_entries)
 [ "$(grep -c . <<<"$links")" = 1 ] && [[ $links == */Programs/Hex\ Calculator.lnk ]] ||
     fault "Start-menu entries: ${links:-none}"
+target=$(link_target "$links" || true)
+[ "$target" = "$folder/hexcalc.exe" ] || fault "the Start-menu entry starts '$target'"
 values=$(registry_values "$uninstall_keys\\$code")
 expect() { grep -qxF "$1" <<<"$values" || fault "no '$1' in: ${values//$'\n'/ | }"; }
 expect "DisplayName REG_SZ Hex Calculator"
