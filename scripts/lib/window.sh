@@ -103,7 +103,16 @@ start_program() {
     # (BadWindow) when another window goes while it looks.
     shown() {
         window=$(xdotool search --onlyvisible --name "$window_title" 2>/dev/null | head -n 1)
-        [ -n "$window" ]
+        [ -n "$window" ] && return 0
+        # A program that ended shows nothing: said at once, with its status.
+        if ! kill -0 "$pid" 2>/dev/null; then
+            local status=0
+            wait "$pid" || status=$?
+            pid=
+            echo "the program ended with $status before it showed a window" >&2
+            exit 1
+        fi
+        return 1
     }
     wait_until "${HEXCALC_WINDOW_WAIT:-60}" "a window \"Hex Calculator\" shown" shown || exit 1
     load_places || exit 1
