@@ -65,11 +65,9 @@ QString NoPlatformMessage(const QByteArray& display, const QByteArray& waylandDi
     // Qt tells a platform it has no plugin for ("Could not find") from one
     // whose plugin it found but could not start ("Could not load ... even
     // though it was found"): only the first wants qt6-wayland.
-    const bool waylandPluginMissing =
-        std::any_of(qtSaid.begin(), qtSaid.end(), [](const QString& line) {
-            return line.contains(
-                QLatin1String("Could not find the Qt platform plugin \"wayland\""));
-        });
+    const bool waylandPluginMissing = std::ranges::any_of(qtSaid, [](const QString& line) {
+        return line.contains(QLatin1String("Could not find the Qt platform plugin \"wayland\""));
+    });
     const QString details = QStringLiteral(" (QT_DEBUG_PLUGINS=1 shows Qt's own details)");
     if (!waylandDisplay.isEmpty() && waylandPluginMissing && display.isEmpty()) {
         return QStringLiteral(

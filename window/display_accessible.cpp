@@ -35,7 +35,7 @@ Run WordAt(const QString& text, int offset)
     while (end < length && IsSpace(text[end]) == blank) {
         ++end;
     }
-    return {start, end};
+    return {.start = start, .end = end};
 }
 
 Run RunAt(const QString& text, int offset, QAccessible::TextBoundaryType boundary)
@@ -43,11 +43,12 @@ Run RunAt(const QString& text, int offset, QAccessible::TextBoundaryType boundar
     const int length = static_cast<int>(text.size());
     switch (boundary) {
     case QAccessible::CharBoundary:
-        return offset < length ? Run{offset, offset + 1} : Run{length, length};
+        return offset < length ? Run{.start = offset, .end = offset + 1}
+                               : Run{.start = length, .end = length};
     case QAccessible::WordBoundary:
         return WordAt(text, offset);
     default:  // a display is one sentence, one line and one paragraph
-        return {0, length};
+        return {.start = 0, .end = length};
     }
 }
 
@@ -167,7 +168,8 @@ public:
         const int length = static_cast<int>(all.size());
         const Run at = RunAt(all, Clamped(offset, length), boundaryType);
         // The run that starts where the one at offset ends.
-        const Run after = at.end < length ? RunAt(all, at.end, boundaryType) : Run{length, length};
+        const Run after = at.end < length ? RunAt(all, at.end, boundaryType)
+                                          : Run{.start = length, .end = length};
         return Answer(all, after, startOffset, endOffset);
     }
 

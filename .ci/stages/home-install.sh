@@ -26,7 +26,7 @@ mapfile -t package < <(package_files hexcalc)
 sums=$(sha256sum "${package[@]}")
 
 # The folders under ~/.local before: the removal leaves these and no other.
-folders() { find /home/user/.local -type d 2>/dev/null | sort; }
+folders() { [ ! -d /home/user/.local ] || find /home/user/.local -type d | sort; }
 folders_before=$(folders)
 
 step "\$ ${home[0]}; \$ ${home[1]}"

@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QtTest>
 #include <array>
+#include <string_view>
 
 #include "scripted_calculator.h"
 
@@ -210,7 +211,7 @@ void AccessibilityTest::displaysAnswerEveryTextQuery()
                 const QString answer = (text->*query)(offset, boundary, &start, &end);
                 QVERIFY2(0 <= start && start <= end && end <= length, qPrintable(what));
                 QVERIFY2(answer == shown.mid(start, end - start), qPrintable(what));
-                if (query != &QAccessibleTextInterface::textAtOffset) {
+                if (std::string_view(where) != "at") {
                     continue;
                 }
                 if (boundary == QAccessible::CharBoundary) {
