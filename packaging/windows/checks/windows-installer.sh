@@ -75,6 +75,38 @@ nothing_left() {
     wine reg query "$root\\Software\\$vendor" /reg:64 >/dev/null 2>&1 && fault "an empty $root\\Software\\$vendor"
     return 0
 }
+# Files of another program's: what a user may keep in a folder, and what no
+# install, upgrade or removal of ours may touch.
+# (README.txt only where no install of ours keeps its own of that name.)
+planted=()
+plant_foreign_files() {
+    local file
+    planted=(bin/project/build.cmd licenses/notes.txt)
+    [ -e "$1/hexcalc.exe" ] || planted+=(README.txt)
+    for file in "${planted[@]}"; do
+        mkdir -p "$(dirname "$1/$file")"
+        echo "another program's $file" >"$1/$file"
+    done
+}
+foreign_files_survived() {
+    local file
+    for file in "${planted[@]}"; do
+        if [ ! -f "$1/$file" ]; then
+            fault "$2 deleted $file"
+        elif ! grep -qx "another program's $file" "$1/$file"; then
+            fault "$2 changed $file"
+        fi
+    done
+}
+# remove_foreign_files FOLDER: the planted files, and the folder once empty.
+remove_foreign_files() {
+    local file
+    for file in "${planted[@]}"; do
+        rm -f "$1/$file"
+    done
+    rmdir "$1/bin/project" "$1/bin" "$1/licenses" 2>/dev/null || true
+    rmdir "$1" 2>/dev/null || true
+}
 # uninstall FOLDER: run_uninstaller, then the uninstaller itself removed.
 uninstall() {
     run_uninstaller "$1"
@@ -154,20 +186,51 @@ status=0
 wine "$older" /S /CurrentUser || status=$?
 [ $status -eq 0 ] || fault "the older installer ended with $status"
 grep -qx 'DisplayVersion REG_SZ 0.9.0' <<<"$(registry HKCU)" || fault "the older install is not 0.9.0"
-# As the earlier builds laid it out: the program and its DLLs in bin.
-mkdir -p "$user_folder/bin/platforms"
-for file in hexcalc.exe Qt6Core.dll platforms/qwindows.dll older-only.txt; do
-    echo "a file of the older layout" >"$user_folder/bin/$file"
-done
+[ -f "$user_folder/older-only.txt" ] || fault "the older install has no older-only.txt"
+# Files of the user's own in the folder, where this program keeps its own.
+plant_foreign_files "$user_folder"
 wine "$installer" /S /CurrentUser
-[ ! -e "$user_folder/bin" ] || fault "the upgrade left the older layout's bin: $(find "$user_folder/bin" | head -3)"
+[ ! -e "$user_folder/older-only.txt" ] || fault "the upgrade left the older version's older-only.txt"
+foreign_files_survived "$user_folder" "the upgrade"
 [ "$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:64 2>/dev/null |
     grep -c 'Hex Calculator')" = 1 ] || fault "more than one Uninstall entry after the upgrade"
 grep -qx 'DisplayVersion REG_SZ 0.9.0' <<<"$(registry HKCU)" && fault "the upgrade kept 0.9.0"
 
 echo "== the per-user uninstall"
 uninstall "$user_folder"
+foreign_files_survived "$user_folder" "the removal"
+remove_foreign_files "$user_folder"
 nothing_left HKCU "$user_folder" "$user_menu"
+
+echo "== a folder that holds another program's files is refused, and none of them touched"
+tools=$(winepath -u 'C:\Tools' | tr -d '\r')
+plant_foreign_files "$tools"
+status=0
+wine "$installer" /S /CurrentUser '/D=C:\Tools' || status=$?
+[ $status -eq 80 ] || fault "the install into a folder of another program's files ended with $status, not 80"
+foreign_files_survived "$tools" "the refused install"
+[ ! -e "$tools/hexcalc.exe" ] && [ ! -e "$tools/Uninstall.exe" ] || fault "files of ours in C:\\Tools"
+wine reg query "HKCU\\$key" /reg:64 >/dev/null 2>&1 && fault "the refused install wrote its Apps entry"
+remove_foreign_files "$tools"
+
+echo "== installed elsewhere: an upgrade stays there, another /D= is refused"
+# Without blanks: NSIS reads /D= only unquoted, which Wine's quoting breaks.
+elsewhere=$(winepath -u 'C:\Elsewhere\HexCalc' | tr -d '\r')
+wine "$installer" /S /CurrentUser '/D=C:\Elsewhere\HexCalc'
+touch -d '2001-01-01' "$elsewhere/hexcalc.exe"
+status=0
+wine "$installer" /S /CurrentUser || status=$?
+[ $status -eq 0 ] || fault "the upgrade without /D= ended with $status"
+[ "$(stat -c %Y "$elsewhere/hexcalc.exe")" != "$(date -d 2001-01-01 +%s)" ] ||
+    fault "the upgrade without /D= did not replace the program in its folder"
+[ ! -e "$user_folder" ] || fault "the upgrade without /D= installed a second copy in $user_folder"
+entry_is HKCU "$elsewhere" "$version"
+status=0
+wine "$installer" /S /CurrentUser '/D=C:\Other' || status=$?
+[ $status -eq 183 ] || fault "an upgrade into another folder ended with $status, not 183"
+[ ! -e "$(winepath -u 'C:\Other' | tr -d '\r')" ] || fault "the refused upgrade made C:\\Other"
+uninstall "$elsewhere"
+nothing_left HKCU "$elsewhere" "$user_menu"
 
 all_folder=$(winepath -u 'C:\Program Files\Hex Calculator' | tr -d '\r')
 all_menu=$(unix_path '%ALLUSERSPROFILE%')/Microsoft/Windows/Start\ Menu/Programs
