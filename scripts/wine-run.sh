@@ -22,7 +22,10 @@ if [ -z "${WINEPREFIX:-}" ]; then
         wine_environment "$build" "$HEXCALC_BUILD_QT_PREFIX"
         (
             flock 9
-            [ -f "$WINEPREFIX/system.reg" ] || { mkdir -p "$WINEPREFIX" && wineboot -i >/dev/null 2>&1; }
+            # wineboot returns while the prefix is still being filled: the
+            # others wait until its server has nothing more to do.
+            [ -f "$WINEPREFIX/system.reg" ] ||
+                { mkdir -p "$WINEPREFIX" && wineboot -i >/dev/null 2>&1 && wineserver -w; }
         ) 9>"$build/wineprefix.lock"
     fi
 fi
