@@ -12,9 +12,9 @@ with 0 when the displays then read MAIN, HEX and DEC and File > Exit was
 chosen; with 1, saying what it found, otherwise. The caller checks that the
 program then ended. With --hold, it writes FILE once the displays are right
 and waits for FILE to be removed before File > Exit (a picture is taken
-meanwhile). With --word-at-end, each display is then asked for the word at
-the end of its text, as a screen reader asks on Ctrl+Right, and must answer
-with its last word within SECONDS.
+meanwhile). With --word-at-end, each display is then asked for the word and
+the sentence at the end of its text, and must answer with its last word and
+its whole text within SECONDS.
 """
 import os
 import sys
@@ -73,24 +73,29 @@ def text_of(node):
     return text.getText(0, text.characterCount)
 
 
-def ask_word_at_end(node, name, seconds):
-    """The word at the end of node's text, asked with a time limit: a
-    program that hangs on the question fails the check, named."""
+def ask_at_end(node, name, seconds):
+    """The word and the sentence at the end of node's text, asked with a
+    time limit, as a screen reader asks on Ctrl+Right: a program that hangs
+    on the question fails the check, named. The word is the text's last,
+    the sentence the whole text (a display is one sentence)."""
     text = node.queryText()
     length = text.characterCount
-    started = time.monotonic()
-    try:
-        word = text.getTextAtOffset(length, pyatspi.TEXT_BOUNDARY_WORD_START)
-    except Exception as error:  # pylint: disable=broad-except
-        sys.exit(f"{name}: no answer to the word at {length}: {error}")
-    answer = word[0] if isinstance(word, (tuple, list)) else word.content
-    took = time.monotonic() - started
-    if took > seconds:
-        sys.exit(f"{name}: the word at {length} took {took:.1f} s")
     whole = text_of(node)
-    if answer.strip() != whole.split(" ")[-1]:
-        sys.exit(f"{name}: the word at {length} of [{whole}] is [{answer}]")
-    print(f"{name}: the word at its end is [{answer}]")
+    for boundary, what, expected in (
+            (pyatspi.TEXT_BOUNDARY_WORD_START, "word", whole.split(" ")[-1]),
+            (pyatspi.TEXT_BOUNDARY_SENTENCE_START, "sentence", whole)):
+        started = time.monotonic()
+        try:
+            found = text.getTextAtOffset(length, boundary)
+        except Exception as error:  # pylint: disable=broad-except
+            sys.exit(f"{name}: no answer to the {what} at {length}: {error}")
+        answer = found[0] if isinstance(found, (tuple, list)) else found.content
+        took = time.monotonic() - started
+        if took > seconds:
+            sys.exit(f"{name}: the {what} at {length} took {took:.1f} s")
+        if answer.strip() != expected:
+            sys.exit(f"{name}: the {what} at {length} of [{whole}] is [{answer}]")
+        print(f"{name}: the {what} at its end is [{answer}]")
 
 
 def main():
@@ -129,7 +134,7 @@ def main():
         sys.exit("expected: " + " ".join(f"[{text}]" for text in expected))
     if word_at_end:
         for name in names:
-            ask_word_at_end(named(app, name, pyatspi.ROLE_TEXT), name, seconds)
+            ask_at_end(named(app, name, pyatspi.ROLE_TEXT), name, seconds)
     if hold is not None:
         with open(hold, "w", encoding="utf-8") as ready:
             ready.write("ready\n")
