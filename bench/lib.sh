@@ -14,10 +14,7 @@ bench_setup() {
     build_bench
     scratch=$(mktemp -d)
     trap 'stop_x; rm -rf "$scratch"' EXIT
-    export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache
-    export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
-    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-    chmod 700 "$XDG_RUNTIME_DIR"
+    fresh_login "$scratch"
     start_x
     HEXCALC_GEOMETRY_TOOL=$build/tools/window_geometry load_places || exit 1
     places_text >"$scratch/places"

@@ -79,10 +79,7 @@ program=$1
 work=$(mktemp -d)
 trap 'stop_x; rm -rf "$work"' EXIT
 # A first login: no settings of Orca's or anybody's.
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+fresh_login "$work"
 heard=$work/heard.txt
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
 printf '%s\n' 'AddModule "heard" "sd_generic" "heard.conf"' 'DefaultModule heard' \

@@ -98,10 +98,11 @@ void Show(QLineEdit& display, std::string_view text)
 
 void TfCalculator::SetDisplayText(std::string_view text)
 {
-    if (ui_->edDisplay->text() == ToQString(text)) {
+    const QString shown = ToQString(text);
+    if (ui_->edDisplay->text() == shown) {
         return;
     }
-    Show(*ui_->edDisplay, text);
+    ui_->edDisplay->setText(shown);
     // Nothing else follows a display's change for a listener: the keys keep
     // the focus, and a screen reader speaks only what has it.
     if (AssistiveTechnologyActive()) {

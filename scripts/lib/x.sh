@@ -3,7 +3,8 @@
 # its own, on a display number the server picks itself, so that runs side by
 # side (or in other systems on the same machine) never share one.
 #   sourced:  start_x [WIDTHxHEIGHT]  (default: x_screen_size, below)
-#             sets DISPLAY; stop_x; x_screen_size; x_server_pid
+#             sets DISPLAY; stop_x; x_screen_size; x_server_pid;
+#             fresh_login DIR
 #   run:      scripts/lib/x.sh COMMAND...  runs COMMAND on a server of its own
 
 # Each server claims its display number by its abstract socket, which is
@@ -61,6 +62,14 @@ start_x() {
     DISPLAY=:$number
     export DISPLAY
     rm -f "$fd_file" "$fd_file.log"
+}
+# fresh_login DIR: a first login's session in DIR for what runs on the
+# server: fresh home and XDG folders, exported, the runtime folder private.
+fresh_login() {
+    export HOME=$1/home XDG_CONFIG_HOME=$1/config XDG_CACHE_HOME=$1/cache
+    export XDG_DATA_HOME=$1/data XDG_RUNTIME_DIR=$1/runtime
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
 }
 # x_server_pid: the process of the server start_x started.
 x_server_pid() { echo "$x_pid"; }
