@@ -25,7 +25,7 @@ if [ -z "${WINEPREFIX:-}" ]; then
             # wineboot returns while the prefix is still being filled: the
             # others wait until its server has nothing more to do.
             [ -f "$WINEPREFIX/system.reg" ] ||
-                { mkdir -p "$WINEPREFIX" && wineboot -i >/dev/null 2>&1 && wineserver -w; }
+                { mkdir -p "$WINEPREFIX" && wine_boot && wineserver -w; }
         ) 9>"$build/wineprefix.lock"
     fi
 fi

@@ -73,6 +73,22 @@ install(FILES /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
 install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright
         DESTINATION licenses RENAME winpthread.txt)
 
+# The texts to be read on Windows with Windows line ends, as Notepad and
+# every other reader there expect. The build's own sources in licenses/qt
+# (its script, its toolchain file, Debian's signed .dsc) stay byte for byte
+# what they are, to be used where they were written.
+install(CODE "
+    file(GLOB_RECURSE _texts \"\${CMAKE_INSTALL_PREFIX}/${HEXCALC_PROGRAM_DIR}/*.txt\")
+    list(APPEND _texts \"\${CMAKE_INSTALL_PREFIX}/${HEXCALC_PROGRAM_DIR}/licenses/qt/debian-copyright\")
+    foreach(_file \${_texts})
+        if(EXISTS \"\${_file}\")
+            file(READ \"\${_file}\" _text)
+            string(REPLACE \"\\r\\n\" \"\\n\" _text \"\${_text}\")
+            string(REPLACE \"\\n\" \"\\r\\n\" _text \"\${_text}\")
+            file(WRITE \"\${_file}\" \"\${_text}\")
+        endif()
+    endforeach()")
+
 # Stripped of their symbol tables, as a release is: a DLL's exports are
 # not symbols and stay.
 install(CODE "

@@ -42,6 +42,73 @@ function(msi_id out prefix path)
     set(${out} "${prefix}_${_id}" PARENT_SCOPE)
 endfunction()
 
+# pe_version(OUT FILE): FILE's version resource as MSI writes a version
+# (1.2.3.0), or empty for a file without one: the fixed part of
+# VS_VERSION_INFO, after its signature 0xFEEF04BD, little-endian.
+function(pe_version out file)
+    set(${out} "" PARENT_SCOPE)
+    if(NOT file MATCHES "\\.(exe|dll)$")
+        return()
+    endif()
+    file(READ "${file}" _hex HEX)
+    string(FIND "${_hex}" "bd04effe" _at)
+    if(_at LESS 0)
+        return()
+    endif()
+    set(_parts "")
+    # dwFileVersionMS, then dwFileVersionLS: two 16-bit halves each, high first.
+    foreach(_offset 16 24)
+        math(EXPR _word "${_at} + ${_offset}")
+        foreach(_half 4 0)
+            math(EXPR _byte "${_word} + ${_half}")
+            string(SUBSTRING "${_hex}" ${_byte} 2 _low)
+            math(EXPR _byte "${_byte} + 2")
+            string(SUBSTRING "${_hex}" ${_byte} 2 _high)
+            math(EXPR _number "0x${_high}${_low}")
+            list(APPEND _parts ${_number})
+        endforeach()
+    endforeach()
+    list(JOIN _parts "." _version)
+    set(${out} "${_version}" PARENT_SCOPE)
+endfunction()
+
+# short_name(OUT NAME TAKEN): NAME as MSI's "short|long" name pair where it
+# is no valid 8.3 name itself (ICE03), its short part unique among the
+# upper-case names in the list TAKEN (the folder's), which it joins.
+function(short_name out name taken)
+    set(_c "[A-Za-z0-9_^$~!#%&'(){}@`-]")
+    string(TOUPPER "${name}" _upper)
+    if(name MATCHES "^${_c}${_c}?${_c}?${_c}?${_c}?${_c}?${_c}?${_c}?(\\.${_c}?${_c}?${_c}?)?$"
+       AND NOT _upper IN_LIST ${taken})
+        list(APPEND ${taken} "${_upper}")
+        set(${taken} "${${taken}}" PARENT_SCOPE)
+        set(${out} "${name}" PARENT_SCOPE)
+        return()
+    endif()
+    set(_base "${_upper}")
+    set(_extension "")
+    if(_upper MATCHES "^(.+)\\.([^.]+)$")
+        set(_base "${CMAKE_MATCH_1}")
+        string(REGEX REPLACE "[^A-Z0-9_]" "" _extension "${CMAKE_MATCH_2}")
+        string(SUBSTRING "${_extension}" 0 3 _extension)
+    endif()
+    string(REGEX REPLACE "[^A-Z0-9_]" "" _base "${_base}")
+    string(SUBSTRING "${_base}" 0 6 _base)
+    if(_extension)
+        set(_extension ".${_extension}")
+    endif()
+    foreach(_n RANGE 1 9)
+        set(_short "${_base}~${_n}${_extension}")
+        if(NOT _short IN_LIST ${taken})
+            list(APPEND ${taken} "${_short}")
+            set(${taken} "${${taken}}" PARENT_SCOPE)
+            set(${out} "${_short}|${name}" PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    message(FATAL_ERROR "cannot make the MSI: no short name left for ${name}")
+endfunction()
+
 include(${CMAKE_CURRENT_LIST_DIR}/staged-files.cmake)
 hexcalc_staged_files(_files ${_staged} "the MSI")
 
@@ -52,6 +119,12 @@ set(_refs "")
 set(_contents "${CPACK_PACKAGE_VERSION}\n")
 set(_open "")  # the folders now open, as a list
 set(_bytes 0)
+# What wixl leaves out, set in its tables afterwards (msibuild): the files'
+# versions, where they have one, and the names' short forms. The install
+# folder's name is the template's.
+set(_queries "")
+short_name(_top_name "${CPACK_PACKAGE_INSTALL_DIRECTORY}" _taken_program_files)
+list(APPEND _queries -q "UPDATE `Directory` SET `DefaultDir` = '${_top_name}' WHERE `Directory` = 'INSTALLDIR'")
 foreach(_file IN LISTS _files)
     get_filename_component(_dir "${_file}" DIRECTORY)
     if(_dir STREQUAL "")
@@ -82,6 +155,19 @@ foreach(_file IN LISTS _files)
         list(JOIN _open "/" _path)
         msi_id(_id d "${_path}")
         string(APPEND _xml "<Directory Id=\"${_id}\" Name=\"${_name}\">\n")
+        list(LENGTH _open _depth)
+        if(_depth EQUAL 1)
+            set(_parent top)
+        else()
+            set(_parent_list ${_open})
+            list(POP_BACK _parent_list)
+            list(JOIN _parent_list "/" _parent)
+            msi_id(_parent d "${_parent}")
+        endif()
+        short_name(_pair "${_name}" _taken_${_parent})
+        if(NOT _pair STREQUAL _name)
+            list(APPEND _queries -q "UPDATE `Directory` SET `DefaultDir` = '${_pair}' WHERE `Directory` = '${_id}'")
+        endif()
         math(EXPR _open_depth "${_open_depth} + 1")
     endwhile()
 
@@ -93,6 +179,22 @@ foreach(_file IN LISTS _files)
                        "<File Id=\"${_file_id}\" Name=\"${_name}\" Source=\"${_staged_name}/${_file}\""
                        " KeyPath=\"yes\"/></Component>\n")
     string(APPEND _refs "      <ComponentRef Id=\"${_component}\"/>\n")
+    if(_dir STREQUAL "")
+        set(_folder top)
+    else()
+        msi_id(_folder d "${_dir}")
+    endif()
+    short_name(_pair "${_name}" _taken_${_folder})
+    if(NOT _pair STREQUAL _name)
+        list(APPEND _queries -q "UPDATE `File` SET `FileName` = '${_pair}' WHERE `File` = '${_file_id}'")
+    endif()
+    # A versioned file is compared by its version, not by a hash.
+    pe_version(_version "${_staged}/${_file}")
+    if(_version)
+        list(APPEND _queries
+             -q "UPDATE `File` SET `Version` = '${_version}', `Language` = '1033' WHERE `File` = '${_file_id}'"
+             -q "DELETE FROM `MsiFileHash` WHERE `File_` = '${_file_id}'")
+    endif()
     file(SIZE "${_staged}/${_file}" _size)
     math(EXPR _bytes "${_bytes} + ${_size}")
     file(SHA256 "${_staged}/${_file}" _hash)
@@ -112,6 +214,10 @@ file(COPY ${CPACK_NSIS_MUI_ICON} DESTINATION ${CPACK_TOPLEVEL_DIRECTORY})
 get_filename_component(HEXCALC_MSI_ICON ${CPACK_NSIS_MUI_ICON} NAME)
 set(HEXCALC_MSI_REFUSAL
     "${CPACK_NSIS_DISPLAY_NAME} is installed for all users by its setup program. Remove it in Settings > Apps first, then install this package.")
+set(HEXCALC_MSI_INSTALLED_ELSEWHERE
+    "${CPACK_NSIS_DISPLAY_NAME} is installed in [HEXCALC_INSTALLED_FOLDER]. Install it there (without INSTALLDIR=), or remove it first to install it elsewhere.")
+set(HEXCALC_MSI_REFUSAL_USER
+    "${CPACK_NSIS_DISPLAY_NAME} is installed for you alone by its setup program. Remove it in Settings > Apps first, then install this package.")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/hexcalc.wxs.in ${_wxs} @ONLY)
 file(SHA256 ${_wxs} _source_hash)
 uuid(_package_code "package ${_source_hash}")
@@ -133,6 +239,16 @@ execute_process(COMMAND ${_msi_faketime} -f "@${_at}" ${_msi_wixl} --arch x64 -o
 execute_process(COMMAND ${_msi_faketime} -f "@${_at}" ${_msi_msibuild} ${_msi}
                         -q "DELETE FROM `Upgrade` WHERE `Attributes` = 1"
                         -q "INSERT INTO `Upgrade` (`UpgradeCode`, `VersionMax`, `Attributes`, `ActionProperty`) VALUES ('{${CPACK_HEXCALC_MSI_UPGRADE_CODE}}', '${CPACK_PACKAGE_VERSION}', 513, 'WIX_UPGRADE_DETECTED')"
+                        # What the searches find, and INSTALLDIR= from the
+                        # command line, reach the elevated part of the install.
+                        -q "UPDATE `Property` SET `Value` = 'WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED;INSTALLDIR;HEXCALC_INSTALLED_FOLDER;HEXCALC_GIVEN_FOLDER;HEXCALC_SETUP_FOR_ALL_USERS;HEXCALC_SETUP_FOR_THE_USER;HEXCALC_WINDOWS_BUILD' WHERE `Property` = 'SecureCustomProperties'"
+                        # Setting a property is an immediate action, which
+                        # cannot be NoImpersonate (ICE68): plain type 51.
+                        -q "UPDATE `CustomAction` SET `Type` = 51 WHERE `Type` = 2099"
+                        ${_queries}
                         -s "${CPACK_NSIS_DISPLAY_NAME}" "${CPACK_PACKAGE_VENDOR}" "x64;1033" ${_package_code}
                 COMMAND_ERROR_IS_FATAL ANY)
+if(CPACK_HEXCALC_SIGN)
+    execute_process(COMMAND ${CPACK_HEXCALC_SIGN} ${_msi} COMMAND_ERROR_IS_FATAL ANY)
+endif()
 set(CPACK_EXTERNAL_BUILT_PACKAGES ${_msi})

@@ -24,11 +24,12 @@ HEXCALC_PACKAGES_tidy=(clang-tidy)
 HEXCALC_PACKAGES_shellcheck=(shellcheck)
 # The Windows build: Qt from Debian's source (dpkg-dev, the host's Qt tools),
 # MinGW-w64, Wine, the setup program (nsis), the MSI (wixl; msitools to set
-# its codes and read it back; faketime to date it), and what the smoke test
-# reads back with.
+# its codes and read it back; faketime to date it), Authenticode signing
+# (osslsigncode; openssl for the check's own test certificate), and what
+# the smoke test reads back with.
 HEXCALC_PACKAGES_windows=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
                           g++-mingw-w64-x86-64-posix wine wine64 nsis wixl msitools faketime
-                          xvfb xauth xdotool xclip python3 unzip icoutils)
+                          osslsigncode openssl xvfb xauth xdotool xclip python3 unzip icoutils)
 # The 64-bit ARM build: Debian's cross compilers and the arm64 libraries
 # (multiarch: dpkg --add-architecture arm64) beside the host's Qt tools.
 HEXCALC_PACKAGES_arm64=(crossbuild-essential-arm64 qt6-base-dev:arm64 libgl-dev:arm64

@@ -4,7 +4,10 @@
 #   wine_environment BUILD_DIR [QT_PREFIX]
 #       exports the prefix and Wine's settings; with QT_PREFIX also the
 #       WINEPATH that finds Qt's and the MinGW runtime's DLLs
-#   wine_new_prefix     a fresh prefix, booted
+#   wine_new_prefix     a fresh prefix, booted (wine_boot)
+#   wine_boot           boots the prefix, as Windows 10: a new Wine 8 prefix
+#                       says Windows 7, which the program and its
+#                       installers do not support
 #   start_wineserver    (re)starts the server: anew for each X server, as
 #                       Wine's desktop process stays on the display it met
 #   stop_wineserver
@@ -47,10 +50,15 @@ stop_wineserver() {
     wineserver -k 2>/dev/null || true
 }
 
+wine_boot() {
+    wineboot -i >/dev/null 2>&1
+    winecfg -v win10 >/dev/null 2>&1
+}
+
 wine_new_prefix() {
     rm -rf --one-file-system "$WINEPREFIX"
     start_wineserver
-    wineboot -i >/dev/null 2>&1
+    wine_boot
 }
 
 wine_set_dpi() {

@@ -7,7 +7,7 @@
 #   cpack_value BUILD NAME    a value of BUILD's CPackConfig.cmake
 #   unix_path '%VARIABLE%'    a Windows folder of Wine's user, as a path here
 #   registry_values KEY       KEY's values, "NAME TYPE VALUE" a line
-#   run_uninstaller FOLDER    the setup program's uninstaller, silent, waited for
+#   run_uninstaller ROOT      the quiet removal the Apps entry under ROOT names
 #   link_target LNK           the program a shortcut starts, as a path here
 scripts_dir() { (cd "$(dirname "${BASH_SOURCE[0]}")/../../../scripts" && pwd); }
 source "$(scripts_dir)/lib/window.sh"
@@ -35,15 +35,18 @@ registry_values() {
     wine reg query "$1" /reg:64 2>/dev/null | tr -d '\r' |
         sed -nE 's/^ +([A-Za-z]+) +(REG_[A-Z_]+) +(.*)$/\1 \2 \3/p'
 }
-# _?= runs the uninstaller in place, leaving only itself behind. NSIS reads
-# _?= only unquoted, spaces and all, which Wine's quoting of an argument
-# with spaces breaks: a batch file passes the line as it stands, as a
-# deployment script would.
+# run_uninstaller ROOT [ARGUMENT]: the Apps entry's QuietUninstallString
+# under ROOT, run exactly as it stands, as a deployment tool runs it (with
+# ARGUMENT before its _?=): its exit code. NSIS reads _?= only unquoted,
+# blanks and all, which Wine's quoting of an argument with blanks breaks:
+# a batch file passes the line as it stands.
 run_uninstaller() {
-    local windows_folder batch=$WINEPREFIX/drive_c/hexcalc-uninstall.bat status=0
-    windows_folder=$(winepath -w "$1" | tr -d '\r')
-    printf '@"%s\\Uninstall.exe" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' \
-        "$windows_folder" "$windows_folder" >"$batch"
+    local command batch=$WINEPREFIX/drive_c/hexcalc-uninstall.bat status=0
+    command=$(registry_values "$1\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Hex Calculator" |
+        sed -n 's/^QuietUninstallString REG_SZ //p')
+    [ -n "$command" ] || { echo "no QuietUninstallString under $1"; return 1; }
+    [ -z "${2:-}" ] || command=${command/" _?="/" $2 _?="}
+    printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$command" >"$batch"
     wine cmd /c 'C:\hexcalc-uninstall.bat' || status=$?
     rm -f "$batch"
     return $status

@@ -55,16 +55,20 @@ add_test(NAME windows_setup_program
          COMMAND ${_session} run ${_build} ${_checks}/windows-installer.sh ${_build} ${_older}.exe)
 add_test(NAME windows_msi
          COMMAND ${_session} run ${_build} ${_checks}/windows-msi.sh ${_build} ${_older}.msi)
+add_test(NAME windows_signed_packages
+         COMMAND ${_session} run ${_build} ${_checks}/signed-packages.sh ${_build})
 set_tests_properties(windows_gui_tests PROPERTIES FIXTURES_REQUIRED windows_session)
 # Last in the session: once its programs have run in Wine's virtual
 # desktops, a program on the session's own desktop was seen unpainted and
 # without a clipboard (Wine 8: the clicks counted, the displays read back
 # empty), so the checks that read a window come first.
 set_tests_properties(windows_gui_tests PROPERTIES
-                     DEPENDS "windows_zip_runs;windows_setup_program;windows_msi")
+                     DEPENDS "windows_zip_runs;windows_setup_program;windows_msi;windows_signed_packages")
 set_tests_properties(windows_zip_runs PROPERTIES
                      FIXTURES_REQUIRED "windows_session;windows_places;windows_packages"
                      ENVIRONMENT ${_places})
+set_tests_properties(windows_signed_packages PROPERTIES
+                     FIXTURES_REQUIRED "windows_session;windows_packages")
 set_tests_properties(windows_setup_program windows_msi PROPERTIES
                      FIXTURES_REQUIRED "windows_session;windows_places;windows_packages;windows_older_packages"
                      ENVIRONMENT ${_places})

@@ -16,6 +16,12 @@
 #   - silent, for all users (/AllUsers, /D=): Program Files' place, HKLM;
 #     and silent without a mode, elevated as a deployment tool runs it: the
 #     same;
+#   - the Apps entry's quiet removal ends once it is done, with its code
+#     (2 beside a running copy), the all-users one through elevation;
+#   - a downgrade is refused (1638) unless /AllowDowngrade; a copy in the
+#     other mode is refused (183);
+#   - double-clicked: the window's title, Run on the finish page, the
+#     removal from the Apps entry's UninstallString;
 #   - each uninstall leaves no file, shortcut, Uninstall key or vendor key.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -31,11 +37,22 @@ grep -q 'level="asInvoker"' <<<"$manifest" || fault "the manifest does not run a
 ! grep -q 'requireAdministrator\|highestAvailable' <<<"$manifest" ||
     fault "the manifest asks for elevation"
 grep -qi '<dpiAware[^>]*>true</dpiAware>' <<<"$manifest" || fault "the manifest is not DPI-aware"
+# supported_os FILE: the Windows versions FILE's manifest declares, as GUIDs.
+supported_os() {
+    wrestool -x --raw -t 24 "$1" 2>/dev/null | tr -d '\0' | grep -o 'supportedOS Id="[^"]*"' |
+        sed 's/.*Id="\(.*\)"/\1/' | tr '\n' ' '
+}
+# Windows 10 and 11 share one entry.
+windows_10='{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a} '
+[ "$(supported_os "$installer")" = "$windows_10" ] ||
+    fault "the installer's manifest declares '$(supported_os "$installer")', not Windows 10 and 11 alone"
 version_block=$(wrestool -x --raw -t 16 "$installer" 2>/dev/null | iconv -f UTF-16LE -t UTF-8 2>/dev/null |
     tr -c '[:print:]' '\n' | grep -v '^$' || true)
-for field in ProductName ProductVersion FileVersion CompanyName FileDescription; do
+for field in ProductName ProductVersion FileVersion CompanyName FileDescription OriginalFilename; do
     grep -qx "$field" <<<"$version_block" || fault "no $field in the version resource"
 done
+[ "$(grep -A1 -x OriginalFilename <<<"$version_block" | tail -n 1)" = "$(basename "$installer")" ] ||
+    fault "OriginalFilename is not $(basename "$installer")"
 echo "manifest: asInvoker, DPI-aware; version resource: $(grep -A1 -x ProductVersion \
     <<<"$version_block" | tail -n 1)"
 
@@ -52,8 +69,8 @@ entry_is() {
     expect "Publisher REG_SZ $vendor"
     expect "DisplayIcon REG_SZ $windows_folder\\hexcalc.exe"
     expect "InstallLocation REG_SZ $windows_folder"
-    expect "UninstallString REG_SZ \"$windows_folder\\Uninstall.exe\""
-    expect "QuietUninstallString REG_SZ \"$windows_folder\\Uninstall.exe\" /S"
+    expect "UninstallString REG_SZ \"$windows_folder\\Uninstall.exe\" _?=$windows_folder"
+    expect "QuietUninstallString REG_SZ \"$windows_folder\\Uninstall.exe\" /S _?=$windows_folder"
     expect "NoModify REG_DWORD 0x1"
     expect "NoRepair REG_DWORD 0x1"
     grep -qE '^EstimatedSize REG_DWORD 0x[0-9a-f]+$' <<<"$values" || fault "$root: no EstimatedSize DWORD"
@@ -68,8 +85,7 @@ entry_is() {
 # nothing_left ROOT FOLDER MENU: after an uninstall.
 nothing_left() {
     local root=$1 folder=$2 menu=$3
-    [ -z "$(find "$folder" -mindepth 1 ! -name Uninstall.exe 2>/dev/null)" ] ||
-        fault "left in $folder: $(find "$folder" -mindepth 1 | head -5)"
+    [ ! -e "$folder" ] || fault "left in $folder: $(find "$folder" | head -5)"
     [ ! -e "$menu/Hex Calculator.lnk" ] || fault "the Start-menu entry is still there"
     wine reg query "$root\\$key" /reg:64 >/dev/null 2>&1 && fault "the $root Uninstall key is still there"
     wine reg query "$root\\Software\\$vendor" /reg:64 >/dev/null 2>&1 && fault "an empty $root\\Software\\$vendor"
@@ -107,15 +123,28 @@ remove_foreign_files() {
     rmdir "$1/bin/project" "$1/bin" "$1/licenses" 2>/dev/null || true
     rmdir "$1" 2>/dev/null || true
 }
-# uninstall FOLDER: run_uninstaller, then the uninstaller itself removed.
+# uninstaller_deleted FOLDER: the uninstaller's own file, which a copy of
+# it deletes once it has ended, is gone within ten seconds.
+uninstaller_deleted() {
+    local uninstaller=$1/Uninstall.exe
+    gone() { [ ! -e "$uninstaller" ]; }
+    wait_until 10 "$uninstaller deleted" gone || fault "$uninstaller stays after the removal"
+}
+# uninstall ROOT FOLDER [ARGUMENT]: the Apps entry's quiet removal, which
+# must end with 0 once it is done: the program and the entry gone then.
 uninstall() {
-    run_uninstaller "$1"
-    rm -f "$1/Uninstall.exe"
-    rmdir "$1" 2>/dev/null || true
+    local status=0
+    run_uninstaller "$1" "${3:-}" || status=$?
+    [ $status -eq 0 ] || fault "the quiet removal under $1 ended with $status"
+    [ ! -e "$2/hexcalc.exe" ] && ! wine reg query "$1\\$key" /reg:64 >/dev/null 2>&1 ||
+        fault "the quiet removal under $1 ended before its work was done"
+    uninstaller_deleted "$2"
 }
 
 user_folder=$(unix_path '%LOCALAPPDATA%')/Programs/Hex\ Calculator
 user_menu=$(unix_path '%APPDATA%')/Microsoft/Windows/Start\ Menu/Programs
+all_folder=$(winepath -u 'C:\Program Files\Hex Calculator' | tr -d '\r')
+all_menu=$(unix_path '%ALLUSERSPROFILE%')/Microsoft/Windows/Start\ Menu/Programs
 
 echo "== silent, per user: $user_folder"
 status=0
@@ -123,6 +152,8 @@ wine "$installer" /S /CurrentUser || status=$?
 [ $status -eq 0 ] || fault "the per-user install ended with $status"
 [ -f "$user_folder/hexcalc.exe" ] || fault "no hexcalc.exe under %LOCALAPPDATA%\\Programs"
 [ -f "$user_folder/licenses/hexcalc.txt" ] || fault "no licenses\\hexcalc.txt"
+[ "$(supported_os "$user_folder/hexcalc.exe")" = "$windows_10" ] ||
+    fault "hexcalc.exe's manifest declares '$(supported_os "$user_folder/hexcalc.exe")', not Windows 10 and 11 alone"
 [ -e "$user_menu/Hex Calculator.lnk" ] || fault "no Start-menu entry at the top level"
 target=$(link_target "$user_menu/Hex Calculator.lnk" || true)
 [ "$target" = "$user_folder/hexcalc.exe" ] || fault "the Start-menu entry starts '$target'"
@@ -168,7 +199,7 @@ if ! (
     [ "$(stat -c %Y "$user_folder/licenses/hexcalc.txt")" = "$(date -d 2001-01-01 +%s)" ] ||
         fault "the install beside a running copy rewrote licenses\\hexcalc.txt"
     status=0
-    run_uninstaller "$user_folder" || status=$?
+    run_uninstaller HKCU || status=$?
     [ $status -eq 2 ] && [ -f "$user_folder/hexcalc.exe" ] ||
         fault "the uninstall beside a running copy ended with $status"
     end_of_checks || exit 1
@@ -181,7 +212,7 @@ echo "== the same version again, then an older one under this one"
 status=0
 wine "$installer" /S /CurrentUser || status=$?
 [ $status -eq 0 ] || fault "the same version again ended with $status"
-uninstall "$user_folder"
+uninstall HKCU "$user_folder"
 status=0
 wine "$older" /S /CurrentUser || status=$?
 [ $status -eq 0 ] || fault "the older installer ended with $status"
@@ -197,7 +228,7 @@ foreign_files_survived "$user_folder" "the upgrade"
 grep -qx 'DisplayVersion REG_SZ 0.9.0' <<<"$(registry HKCU)" && fault "the upgrade kept 0.9.0"
 
 echo "== the per-user uninstall"
-uninstall "$user_folder"
+uninstall HKCU "$user_folder"
 foreign_files_survived "$user_folder" "the removal"
 remove_foreign_files "$user_folder"
 nothing_left HKCU "$user_folder" "$user_menu"
@@ -229,11 +260,30 @@ status=0
 wine "$installer" /S /CurrentUser '/D=C:\Other' || status=$?
 [ $status -eq 183 ] || fault "an upgrade into another folder ended with $status, not 183"
 [ ! -e "$(winepath -u 'C:\Other' | tr -d '\r')" ] || fault "the refused upgrade made C:\\Other"
-uninstall "$elsewhere"
+uninstall HKCU "$elsewhere"
 nothing_left HKCU "$elsewhere" "$user_menu"
 
-all_folder=$(winepath -u 'C:\Program Files\Hex Calculator' | tr -d '\r')
-all_menu=$(unix_path '%ALLUSERSPROFILE%')/Microsoft/Windows/Start\ Menu/Programs
+echo "== a downgrade refused, and made with /AllowDowngrade"
+wine "$installer" /S /CurrentUser || fault "the install ended with $?"
+status=0
+wine "$older" /S /CurrentUser || status=$?
+[ $status -eq $((1638 % 256)) ] || fault "the older setup program over this version ended with $status, not 1638"
+grep -qx "DisplayVersion REG_SZ $version" <<<"$(registry HKCU)" && [ ! -e "$user_folder/older-only.txt" ] ||
+    fault "the refused downgrade changed the install"
+status=0
+wine "$older" /S /CurrentUser /AllowDowngrade || status=$?
+[ $status -eq 0 ] && grep -qx 'DisplayVersion REG_SZ 0.9.0' <<<"$(registry HKCU)" ||
+    fault "/AllowDowngrade ended with $status, and left $(registry HKCU | grep DisplayVersion)"
+
+echo "== one copy at a time: for all users beside the user's own copy, refused"
+status=0
+wine "$installer" /S /AllUsers || status=$?
+[ $status -eq 183 ] || fault "the all-users install beside a per-user one ended with $status, not 183"
+[ ! -e "$all_folder" ] || fault "the refused all-users install wrote $all_folder"
+wine reg query "HKLM\\$key" /reg:64 >/dev/null 2>&1 && fault "the refused all-users install wrote its Apps entry"
+uninstall HKCU "$user_folder"
+nothing_left HKCU "$user_folder" "$user_menu"
+
 echo "== silent, for all users, into the folder /D= names"
 status=0
 wine "$installer" /S /AllUsers "/D=$(winepath -w "$all_folder" | tr -d '\r')" || status=$?
@@ -244,7 +294,28 @@ target=$(link_target "$all_menu/Hex Calculator.lnk" || true)
 [ "$target" = "$all_folder/hexcalc.exe" ] || fault "the all-users Start-menu entry starts '$target'"
 wine reg query "HKCU\\$key" /reg:64 >/dev/null 2>&1 && fault "an all-users install wrote HKCU"
 entry_is HKLM "$all_folder" "$version"
-uninstall "$all_folder"
+
+echo "== one copy at a time: for the user alone beside the all-users copy, refused"
+status=0
+wine "$installer" /S /CurrentUser || status=$?
+[ $status -eq 183 ] || fault "the per-user install beside an all-users one ended with $status, not 183"
+[ ! -e "$user_folder" ] || fault "the refused per-user install wrote $user_folder"
+
+echo "== the all-users removal asks for elevation, and ends with the elevated removal's code"
+# Wine's user is always elevated: /AskForElevation takes the way a
+# standard user's removal from Settings takes, through the prompt.
+if ! (
+    start_program wine "$all_folder/hexcalc.exe"
+    status=0
+    run_uninstaller HKLM /AskForElevation || status=$?
+    [ $status -eq 2 ] && [ -f "$all_folder/hexcalc.exe" ] ||
+        fault "the elevated removal beside a running copy ended with $status, not 2"
+    end_of_checks || exit 1
+    exit_by_menu "the elevated removal refused with exit code 2"
+); then
+    fault "the elevated removal beside a running copy (above)"
+fi
+uninstall HKLM "$all_folder" /AskForElevation
 nothing_left HKLM "$all_folder" "$all_menu"
 
 echo "== silent and elevated, without a mode (a deployment tool): for all users"
@@ -254,7 +325,52 @@ wine "$installer" /S || status=$?
 [ -f "$all_folder/hexcalc.exe" ] || fault "elevated and silent, not installed under Program Files"
 [ ! -e "$user_folder" ] || fault "elevated and silent, installed for the current user"
 entry_is HKLM "$all_folder" "$version"
-uninstall "$all_folder"
+uninstall HKLM "$all_folder"
 nothing_left HKLM "$all_folder" "$all_menu"
 
-end_of_checks "per user and for all users: installed, refused beside a running copy, upgraded, uninstalled without a trace"
+echo "== double-clicked: the window's title, Run on the finish page, the removal from Settings"
+# through_pages TITLE PID WHAT: Return, the page's default button (Next,
+# Install, Finish), on the window of exactly that title, again and again
+# until PID has ended (Return does nothing while files are copied); then
+# PID's exit code must be 0.
+through_pages() {
+    local title=$1 pid=$2 what=$3 shown seen=0 deadline=$((SECONDS + wait_seconds)) status=0
+    while kill -0 "$pid" 2>/dev/null; do
+        if [ $SECONDS -ge $deadline ]; then
+            fault "$what did not end within $wait_seconds s; windows: $(xdotool search --onlyvisible \
+                --name . getwindowname %@ 2>/dev/null | sed 's/.*/"&"/' | tr '\n' ' ')"
+            kill "$pid" 2>/dev/null || true
+            break
+        fi
+        shown=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1 || true)
+        if [ -n "$shown" ]; then
+            seen=1
+            xdotool windowfocus --sync "$shown" key Return 2>/dev/null || true
+        fi
+        sleep 1
+    done
+    [ $seen -eq 1 ] || fault "$what showed no window titled exactly \"$title\""
+    wait "$pid" || status=$?
+    [ $status -eq 0 ] || fault "$what ended with $status"
+}
+wine "$installer" /CurrentUser &
+through_pages "Hex Calculator $version Setup" $! "the double-clicked install"
+# The finish page's Run, through Explorer: the program's own window.
+if timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "$(hexcalc_window_title)" >/dev/null; then
+    wine taskkill /im hexcalc.exe >/dev/null 2>&1 || fault "the program the finish page started did not close"
+    program_closed() { ! xdotool search --onlyvisible --name "$(hexcalc_window_title)" >/dev/null 2>&1; }
+    wait_until 20 "the program closing" program_closed || fault "the program the finish page started stays"
+else
+    fault "Run on the finish page started no program"
+fi
+entry_is HKCU "$user_folder" "$version"
+batch=$WINEPREFIX/drive_c/hexcalc-uninstall-dialog.bat
+printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$(registry HKCU | sed -n 's/^UninstallString REG_SZ //p')" >"$batch"
+wine cmd /c 'C:\hexcalc-uninstall-dialog.bat' &
+through_pages "Hex Calculator $version Uninstall" $! "the removal from the Apps entry"
+rm -f "$batch"
+uninstaller_deleted "$user_folder"
+nothing_left HKCU "$user_folder" "$user_menu"
+
+end_of_checks "per user and for all users: installed, refused beside a running copy, another mode's copy and a newer version, upgraded, uninstalled without a trace"
+

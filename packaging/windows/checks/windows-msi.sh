@@ -9,10 +9,14 @@
 #   - an older version under it is replaced, leaving one entry; a build of
 #     the same version with other files replaces it too; a downgrade is
 #     refused and changes nothing;
-#   - beside the setup program's all-users install, each refuses the other;
+#   - beside the setup program's install of either mode, each refuses the
+#     other;
 #   - the removal leaves no file, shortcut, key or cached icon;
 #   - a folder INSTALLDIR= chose is kept by an upgrade and emptied by the
-#     removal.
+#     removal; another INSTALLDIR= on an upgrade is refused;
+#   - its tables: hexcalc.exe's version, secure properties, short names,
+#     no immediate NoImpersonate action;
+#   - on Windows 7 it and the setup program refuse.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
@@ -58,6 +62,12 @@ msi() {
         msiexec_log_end
     fi
 }
+# launch_conditions_refused: msiexec_log says the LaunchConditions action
+# failed (Windows logs 3, Wine 0; 1 is success).
+launch_conditions_refused() {
+    tr -d '\r' <"$msiexec_log" 2>/dev/null | grep -E 'LaunchConditions\. Return value [0-9]+\.' |
+        grep -qv 'Return value 1\.'
+}
 # product_code MSI: its ProductCode property.
 product_code() {
     msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'
@@ -98,6 +108,35 @@ grep -qx 'Subject: Hex Calculator' <<<"$summary" || fault "summary: $(grep Subje
 package_code=$(sed -n 's/^Revision number (UUID): //p' <<<"$summary")
 [ "$package_code" != "$code" ] || fault "the package code is the product code"
 echo "product code $code, package code $package_code"
+table() { msiinfo export "$msi" "$1" | tr -d '\r' | tail -n +4; }
+# The program's version, as its own version resource says it (the zip's copy).
+unpacked=$(mktemp -d)
+unzip -q "$zip" -d "$unpacked"
+pe_version=$(wrestool -x --raw -t 16 "$unpacked"/hexcalc-*-win64/hexcalc.exe 2>/dev/null |
+    python3 -c 'import struct, sys
+data = sys.stdin.buffer.read()
+at = data.find(struct.pack("<I", 0xFEEF04BD))
+ms, ls = struct.unpack_from("<II", data, at + 8)
+print(f"{ms >> 16}.{ms & 0xFFFF}.{ls >> 16}.{ls & 0xFFFF}" if at >= 0 else "")')
+rm -rf --one-file-system "$unpacked"
+file_row=$(table File | awk -F '\t' '$3 == "hexcalc.exe" || $3 ~ /[|]hexcalc.exe$/')
+[ -n "$pe_version" ] && [ "$(cut -f5 <<<"$file_row")" = "$pe_version" ] ||
+    fault "the File table gives hexcalc.exe version '$(cut -f5 <<<"$file_row")', its resource '$pe_version'"
+# Every property a search sets, and INSTALLDIR, reach the elevated install.
+secure=$(table Property | sed -n 's/^SecureCustomProperties\t//p')
+for property in INSTALLDIR $(table AppSearch | cut -f1); do
+    [[ ";$secure;" == *";$property;"* ]] || fault "$property is not among SecureCustomProperties ($secure)"
+done
+# Short names where a name is no 8.3 one (ICE03): "SHORT~1.TXT|long name".
+short='[A-Za-z0-9_^$~!#%&()@{}`'"'"'-]'
+while IFS=$'\t' read -r name; do
+    [[ $name =~ ^$short{1,8}(\.$short{1,3})?(\|.+)?$ ]] || fault "no valid short name: '$name'"
+done < <(table File | cut -f3; table Directory | cut -f3 | grep -vx '\.\|SourceDir')
+# An immediate action cannot be NoImpersonate (ICE68): deferred is 0x400.
+while IFS=$'\t' read -r action type _; do
+    (( (type & 0x400) == 0 && (type & 0x800) != 0 )) && fault "$action: immediate and NoImpersonate ($type)"
+done < <(table CustomAction)
+echo "tables: hexcalc.exe $pe_version; secure: $secure; short names and action types as ICE03 and ICE68 ask"
 
 echo "== silent, for all users"
 status=0
@@ -139,18 +178,16 @@ size=$(sed -nE 's/^Size REG_SZ ([0-9]+)$/\1/p' <<<"$values")
 echo "entry: ${values//$'\n'/ | }"
 "$(scripts_dir)/exit-through-menu.sh" wine "$folder/hexcalc.exe"
 
-echo "== beside it, the setup program for all users refused; for the user alone not"
-status=0
-wine "$installer" /S /AllUsers || status=$?
-[ $status -eq $ERROR_PRODUCT_VERSION ] ||
-    fault "the setup program for all users ended with $status, not 1638 (ERROR_PRODUCT_VERSION)"
-[ ! -e "$folder/Uninstall.exe" ] || fault "the setup program wrote into the MSI's folder"
+echo "== beside it, the setup program refused, for all users and for the user alone"
 user_folder=$(unix_path '%LOCALAPPDATA%')/Programs/Hex\ Calculator
-status=0
-wine "$installer" /S /CurrentUser || status=$?
-[ $status -eq 0 ] && [ -f "$user_folder/hexcalc.exe" ] || fault "the per-user setup ended with $status"
-run_uninstaller "$user_folder" || fault "the per-user removal ended with $?"
-rm -rf --one-file-system "$user_folder"
+for mode in /AllUsers /CurrentUser; do
+    status=0
+    wine "$installer" /S $mode || status=$?
+    [ $status -eq $ERROR_PRODUCT_VERSION ] ||
+        fault "the setup program ($mode) ended with $status, not 1638 (ERROR_PRODUCT_VERSION)"
+done
+[ ! -e "$folder/Uninstall.exe" ] || fault "the setup program wrote into the MSI's folder"
+[ ! -e "$user_folder" ] || fault "the setup program installed a second copy for the user"
 
 echo "== a downgrade refused, the same version with other files replacing it"
 status=0
@@ -174,15 +211,18 @@ installed_is 0.9.0
 msi 0 /i "$(winepath -w "$msi")" /qn
 installed_is "$version"
 
-echo "== the setup program's all-users install refuses the MSI"
+echo "== the setup program's install, for all users or for the user alone, refuses the MSI"
 msi 0 /x "$(winepath -w "$msi")" /qn
-wine "$installer" /S /AllUsers || fault "the setup program for all users ended with $?"
-status=0
-msiexec /i "$(winepath -w "$msi")" /qn || status=$?
-[ $status -eq $ERROR_INSTALL_FAILURE ] && [ -z "$(entries)" ] ||
-    fault "the MSI beside the setup program ended with $status, not 1603: $(entries)"
-run_uninstaller "$folder" || fault "the setup program's removal ended with $?"
-rm -rf --one-file-system "$folder"
+for root in HKLM HKCU; do
+    mode=/AllUsers
+    [ $root = HKLM ] || mode=/CurrentUser
+    wine "$installer" /S $mode || fault "the setup program ($mode) ended with $?"
+    status=0
+    msiexec /i "$(winepath -w "$msi")" /qn || status=$?
+    [ $status -eq $ERROR_INSTALL_FAILURE ] && [ -z "$(entries)" ] ||
+        fault "the MSI beside the setup program ($mode) ended with $status, not 1603: $(entries)"
+    run_uninstaller $root || fault "the setup program's removal ($mode) ended with $?"
+done
 
 echo "== installed once more, then removed: nothing left"
 msi 0 /i "$(winepath -w "$msi")" /qn
@@ -193,14 +233,39 @@ msi 0 /x "$(winepath -w "$msi")" /qn
 wine reg query "HKLM\\Software\\$vendor" /reg:64 >/dev/null 2>&1 && fault "HKLM\\Software\\$vendor is left"
 [ ! -e "$(winepath -u "C:\\windows\\Installer\\$code" | tr -d '\r')" ] || fault "the cached icon is left"
 
-echo "== into a folder INSTALLDIR= names, kept by an upgrade, removed from there"
+echo "== on Windows 7, both installers refuse, and change nothing"
+winecfg -v win7 >/dev/null 2>&1
+status=0
+msiexec /i "$(winepath -w "$msi")" /qn || status=$?
+[ $status -eq $ERROR_INSTALL_FAILURE ] || fault "the MSI on Windows 7 ended with $status, not 1603"
+launch_conditions_refused ||
+    fault "the MSI on Windows 7 was not refused by its launch condition: $(msiexec_log_end)"
+status=0
+wine "$installer" /S /CurrentUser || status=$?
+[ $status -eq $((1150 % 256)) ] || fault "the setup program on Windows 7 ended with $status, not 1150"
+winecfg -v win10 >/dev/null 2>&1
+[ ! -e "$folder" ] && [ ! -e "$user_folder" ] && [ -z "$(entries)" ] ||
+    fault "an install on Windows 7 left files or an entry"
+
+echo "== into a folder INSTALLDIR= names, kept by an upgrade, removed from there; another INSTALLDIR= refused"
 apps_folder=$(winepath -u 'C:\Apps\Hex Calculator' | tr -d '\r')
 msi 0 /i "$(winepath -w "$older")" /qn 'INSTALLDIR=C:\Apps\Hex Calculator'
 [ -f "$apps_folder/hexcalc.exe" ] || fault "INSTALLDIR= did not choose the folder"
+status=0
+msiexec /i "$(winepath -w "$msi")" /qn 'INSTALLDIR=C:\Moved\Hex Calculator' || status=$?
+[ $status -eq $ERROR_INSTALL_FAILURE ] || fault "an upgrade into another INSTALLDIR= ended with $status, not 1603"
+launch_conditions_refused ||
+    fault "the upgrade into another INSTALLDIR= was not refused by its launch condition: $(msiexec_log_end)"
+[ ! -e "$(winepath -u 'C:\Moved' | tr -d '\r')" ] || fault "the refused upgrade wrote C:\\Moved"
+installed_is 0.9.0
 msi 0 /i "$(winepath -w "$msi")" /qn
 installed_is "$version"
 [ -f "$apps_folder/hexcalc.exe" ] && [ ! -e "$folder" ] ||
     fault "the upgrade did not keep the folder INSTALLDIR= chose: $(ls "$apps_folder" "$folder" 2>&1 | tr '\n' ' ')"
+# The same folder, as the registry does not write it ("C:\Apps\Hex Calculator\").
+msi 0 /i "$(winepath -w "$msi")" /qn 'INSTALLDIR=c:\apps\hex calculator'
+installed_is "$version"
+[ -f "$apps_folder/hexcalc.exe" ] || fault "the repair naming the folder did not keep it"
 msi 0 /x "$(winepath -w "$msi")" /qn
 [ ! -e "$apps_folder" ] || fault "left in $apps_folder: $(find "$apps_folder" | head -5)"
 [ -z "$(entries)" ] || fault "an Apps entry is left: $(entries)"
