@@ -68,6 +68,20 @@ launch_conditions_refused() {
     tr -d '\r' <"$msiexec_log" 2>/dev/null | grep -E 'LaunchConditions\. Return value [0-9]+\.' |
         grep -qv 'Return value 1\.'
 }
+# setup ARGUMENT...: the setup program, its exit code. Under load in CI, one
+# run just after an msiexec one ended with 1, a code the setup program
+# never sets, and the same run here gave its code: that alone is tried
+# once more, saying so.
+setup() {
+    local status=0
+    wine "$installer" "$@" || status=$?
+    if [ $status -eq 1 ]; then
+        echo "the setup program $* ended with 1; once more"
+        status=0
+        wine "$installer" "$@" || status=$?
+    fi
+    return $status
+}
 # product_code MSI: its ProductCode property.
 product_code() {
     msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'
@@ -182,7 +196,7 @@ echo "== beside it, the setup program refused, for all users and for the user al
 user_folder=$(unix_path '%LOCALAPPDATA%')/Programs/Hex\ Calculator
 for mode in /AllUsers /CurrentUser; do
     status=0
-    wine "$installer" /S $mode || status=$?
+    setup /S $mode || status=$?
     [ $status -eq $ERROR_PRODUCT_VERSION ] ||
         fault "the setup program ($mode) ended with $status, not 1638 (ERROR_PRODUCT_VERSION)"
 done
@@ -216,7 +230,7 @@ msi 0 /x "$(winepath -w "$msi")" /qn
 for root in HKLM HKCU; do
     mode=/AllUsers
     [ $root = HKLM ] || mode=/CurrentUser
-    wine "$installer" /S $mode || fault "the setup program ($mode) ended with $?"
+    setup /S $mode || fault "the setup program ($mode) ended with $?"
     status=0
     msiexec /i "$(winepath -w "$msi")" /qn || status=$?
     [ $status -eq $ERROR_INSTALL_FAILURE ] && [ -z "$(entries)" ] ||
@@ -241,7 +255,7 @@ msiexec /i "$(winepath -w "$msi")" /qn || status=$?
 launch_conditions_refused ||
     fault "the MSI on Windows 7 was not refused by its launch condition: $(msiexec_log_end)"
 status=0
-wine "$installer" /S /CurrentUser || status=$?
+setup /S /CurrentUser || status=$?
 [ $status -eq $((1150 % 256)) ] || fault "the setup program on Windows 7 ended with $status, not 1150"
 winecfg -v win10 >/dev/null 2>&1
 [ ! -e "$folder" ] && [ ! -e "$user_folder" ] && [ -z "$(entries)" ] ||
