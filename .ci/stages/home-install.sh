@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The README's home-folder install and its removal, as an ordinary user
 # types them, with the package installed system-wide and a package built in
-# between (the Install steps' cpack line, in the user's own build folder):
+# between (the Install steps' dpkg-buildpackage line, in the user's tree):
 # the removal takes every file of the home install and touches nothing of
 # the package's; the installed program is stripped. After install-steps,
-# whose user has a built tree.
+# whose user has built the package.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source scripts/lib/purge.sh
@@ -12,14 +12,14 @@ mapfile -t home < <(readme_block '## Install' 2)
 printf 'home install: %s\n' "${home[@]}"
 [ ${#home[@]} -eq 4 ] ||
     { echo "the README's home install is no longer two lines and two of removal: update this check"; exit 1; }
-cpack_line=$(readme_block '## Install' | grep -m 1 'cpack')
-[ -n "$cpack_line" ] || { echo "the README's Install steps build no package"; exit 1; }
+package_line=$(readme_block '## Install' | grep -m 1 'dpkg-buildpackage')
+[ -n "$package_line" ] || { echo "the README's Install steps build no package"; exit 1; }
 harness_install test harness
 ensure_user user
-as_user user 'test -d build' || { echo "the user has no build folder: run install-steps first"; exit 1; }
+as_user user 'ls ../hexcalc_*.deb >/dev/null' || { echo "the user has built no package: run install-steps first"; exit 1; }
 
 step "the package, installed system-wide"
-deb=$(ls "$(ci_tree)"/build/package/hexcalc_*.deb)
+deb=$(ls /var/tmp/hexcalc-debian-package/hexcalc_*_"$(dpkg --print-architecture)".deb)
 hexcalc_apt -- install -y -q "$deb" >/dev/null
 mapfile -t package < <(package_files hexcalc)
 [ ${#package[@]} -gt 0 ] || { echo "the installed package owns no file"; exit 1; }
@@ -45,8 +45,8 @@ program=/home/user/.local/bin/hexcalc
 file "$program" | grep -q ', stripped' || fault "the home install's hexcalc is not stripped: $(file -b "$program")"
 echo "${#installed[@]} files, hexcalc $(stat -c %s "$program") bytes"
 
-step "\$ $cpack_line  (in between)"
-as_user user "$cpack_line >/dev/null"
+step "\$ $package_line  (in between)"
+as_user user "$package_line >/dev/null 2>&1"
 
 step "\$ ${home[2]}; \$ ${home[3]}"
 as_user user "${home[2]} && ${home[3]}"

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # The README's Install steps exactly as it writes them, as a user given
 # sudo, down to the purge, which must leave nothing behind. Run with another
-# umask and locale than the package checks, from another folder, they must
-# build the same .deb as those did.
+# umask and locale than the debian-package stage, from another folder, they
+# must build the same .deb as that did.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source scripts/lib/purge.sh
 source scripts/lib/rebuild.sh
 mapfile -t install < <(readme_block '## Install')
 printf 'install: %s\n' "${install[@]}"
-first_deb=$(ls "$(ci_tree)"/build/package/hexcalc_*.deb)
+first_deb=$(ls /var/tmp/hexcalc-debian-package/hexcalc_*_"$(dpkg --print-architecture)".deb)
 harness_install test harness
 rebuild_prepare
 ensure_user user
@@ -27,7 +27,7 @@ for command in "${install[@]}"; do
             mapfile -t files < <(package_files hexcalc)
             step "the installed hexcalc (${#files[@]} files)"
             as_user user scripts/exit-through-menu.sh hexcalc
-            same_bytes "$first_deb" "/home/user/src/build/package/$(basename "$first_deb")"
+            same_bytes "$first_deb" "/home/user/$(basename "$first_deb")"
             ;;
     esac
     step "\$ $command"

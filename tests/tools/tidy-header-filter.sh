@@ -8,7 +8,11 @@ filter=$(sed -n "s/^HeaderFilterRegex: *'\(.*\)'$/\1/p" "$source_dir/.clang-tidy
 [ -n "$filter" ] || { echo "no HeaderFilterRegex in $source_dir/.clang-tidy"; exit 1; }
 echo "HeaderFilterRegex: $filter"
 
-ours=$(find "$source_dir" \( -name 'build*' -o -name '.*' \) -prune -o -name '*.h' -print | sort)
+# Ours: the tree's headers outside any build folder (one with a CMake
+# cache, whatever its name: build/, debhelper's obj-*, a copy's own) and
+# outside hidden ones.
+ours=$(find "$source_dir" -mindepth 1 \( -name '.*' -o -type d -exec test -e '{}/CMakeCache.txt' \; \) -prune \
+    -o -name '*.h' -print | sort)
 generated=$(find "$build_dir" -name '*.h' | sort)
 [ -n "$ours" ] || { echo "no header of ours under $source_dir"; exit 1; }
 [ -n "$generated" ] || { echo "no generated header under $build_dir: is it built?"; exit 1; }

@@ -73,10 +73,12 @@ launch_conditions_refused() {
 # never sets, and the same run here gave its code: that alone is tried
 # once more, saying so.
 setup() {
-    local status=0
-    wine "$installer" "$@" || status=$?
+    local status=0 errors=$WINEPREFIX/drive_c/hexcalc-setup-errors.log
+    WINEDEBUG=err+all wine "$installer" "$@" 2>"$errors" || status=$?
     if [ $status -eq 1 ]; then
-        echo "the setup program $* ended with 1; once more"
+        echo "the setup program $* ended with 1; Wine's errors then:"
+        tail -n 20 "$errors"
+        echo "once more"
         status=0
         wine "$installer" "$@" || status=$?
     fi
