@@ -39,7 +39,8 @@ noisy 'echo "hexcalc: no display (DISPLAY=$DISPLAY, WAYLAND_DISPLAY=$WAYLAND_DIS
 noisy 'echo "hexcalc: no display (DISPLAY=$DISPLAY, WAYLAND_DISPLAY=$WAYLAND_DISPLAY)" >&2; exit 0' status-0
 version=$(sed -n "s/^HEXCALC_BUILD_VERSION='\(.*\)'$/\1/p" build/hexcalc-build.sh)
 app_id=$(sed -n "s/^HEXCALC_BUILD_APP_ID='\(.*\)'$/\1/p" build/hexcalc-build.sh)
-date=$(sed -n 's/^set(HEXCALC_RELEASE_DATE \(.*\))$/\1/p' CMakeLists.txt)
+date=$(sed -n "s/^HEXCALC_BUILD_RELEASE_DATE='\(.*\)'$/\1/p" build/hexcalc-build.sh)
+[ -n "$version" ] && [ -n "$app_id" ] && [ -n "$date" ] || { echo "no version, application id or release date in build/hexcalc-build.sh"; exit 1; }
 
 # refuses WHAT COMMAND...: COMMAND must fail.
 passed=0 refused=0

@@ -42,6 +42,9 @@ deb=$(ls "$work"/hexcalc_*_"$(dpkg --print-architecture)".deb)
 
 step "autopkgtest (debian/tests, on this system)"
 autopkgtest --output-dir "$work/autopkgtest" "$deb" ./ -- null
+# autopkgtest leaves it installed on this system: gone again, so that the
+# later stages install it themselves.
+hexcalc_apt -- purge -y -q hexcalc >/dev/null
 
 kept=/var/tmp/hexcalc-debian-package
 rm -rf --one-file-system "$kept"

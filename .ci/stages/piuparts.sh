@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
 # Debian's own tester of a package's life, piuparts, on the package the
-# package checks built, from the base tarball CI bootstrapped for this
+# debian-package stage built, from the base tarball CI bootstrapped for this
 # release (handed in from the host's cache): installed and purged; and
-# upgraded from an older version of it (the same build packed as 0.9.0,
-# served from a local repository). Then once on a package that leaves a
-# file behind after its purge, which it must refuse.
+# upgraded from an older version of it (the same source as 0.9.0, built
+# without its tests, served from a local repository). Then once on a
+# package that leaves a file behind after its purge, which it must refuse.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source scripts/lib/cache.sh
-source scripts/lib/cpack.sh
-harness_install piuparts
-deb=$(realpath build/package/hexcalc_*.deb)
+harness_install piuparts debian_package
+deb=$(ls /var/tmp/hexcalc-debian-package/hexcalc_*_"$(dpkg --print-architecture)".deb)
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 arch=$(dpkg --print-architecture)
 base=$(ls "$(hexcalc_default_cache_dir)"/debian-"$release"-"$arch"-minbase-*.tar 2>/dev/null | tail -n 1)
@@ -24,13 +23,15 @@ trap 'rm -rf --one-file-system "$work"' EXIT
 
 step "the base ($(basename "$base")), and the older version in a repository of its own"
 gzip -1 -c "$base" >"$work/base.tgz"
-version=$(dpkg-deb -f "$deb" Version)
-older=0.9.0${version#"${version%%+*}"}  # the same release suffix
-cpack_config_into build "$work/older" "$work/older.cmake" \
-    "set(CPACK_DEBIAN_PACKAGE_VERSION \"$older\")"
-(cd build && cpack -G DEB --config "$work/older.cmake" >"$work/older.log" 2>&1) ||
-    { cat "$work/older.log"; exit 1; }
-cp "$work"/older/hexcalc_"$older"_*.deb "$work/repository/"
+# The top changelog entry, which gives the version, made 0.9.0; the build
+# dependencies are there from the debian-package stage.
+mkdir -p "$work/older/hexcalc"
+tar -C "$(ci_tree)" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work/older/hexcalc" -xf -
+sed -i '1s/^hexcalc ([^)]*)/hexcalc (0.9.0)/' "$work/older/hexcalc/debian/changelog"
+(cd "$work/older/hexcalc" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b >"$work/older.log" 2>&1) ||
+    { tail -n 40 "$work/older.log"; exit 1; }
+cp "$work"/older/hexcalc_0.9.0*_*.deb "$work/repository/"
+older=$(dpkg-deb -f "$work"/repository/hexcalc_*.deb Version)
 (cd "$work/repository" && dpkg-scanpackages . >Packages 2>/dev/null)
 grep '^Version:' "$work/repository/Packages"
 

@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
-# Debian's reprotest: the package built twice, the second time with its
-# variations, and compared.
+# Debian's reprotest on the Debian package's build, tests included: from
+# copies of the tree, dpkg-buildpackage twice, the second time with its
+# variations (build path, environment, file order (disorderfs, through
+# FUSE), home, kernel, locale, number of CPUs, time, time zone, umask,
+# ASLR, exec path), and diffoscope compares the .debs. Left out: other
+# users and host names (the builds run inside a bare system). After
+# debian-package, which installed the build dependencies.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-hexcalc_ensure_packages build
+harness_install rebuild debian_package
 source scripts/lib/rebuild.sh
 rebuild_prepare
-packaging/checks/reprotest.sh .
+[ -c /dev/fuse ] || { echo "no /dev/fuse, which the file-order variation needs"; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf --one-file-system "$work"; stop_x' EXIT
+mkdir "$work/hexcalc"
+tar -C "$(ci_tree)" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work/hexcalc" -xf -
+cd "$work/hexcalc"
+# The first build on half the CPUs, so that the second can use another count.
+reprotest --min-cpus="$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))" --vary=-user_group,-domain_host \
+    --vary=locales.locale="$HEXCALC_REBUILD_LANG" . -- null
