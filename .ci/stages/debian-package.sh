@@ -10,13 +10,13 @@
 # later stages of this system.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+source scripts/lib/rebuild.sh
 harness_install debian_package
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 work=$(mktemp -d)
 trap 'rm -rf --one-file-system "$work"; stop_x' EXIT
-mkdir "$work/hexcalc"
 # The tree without the build folders earlier stages left in it.
-tar -C "$(ci_tree)" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work/hexcalc" -xf -
+rebuild_tree "$(ci_tree)" "$work/hexcalc"
 cd "$work/hexcalc"
 
 step "apt-get build-dep ./ ($release)"

@@ -8,6 +8,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source scripts/lib/cache.sh
+source scripts/lib/rebuild.sh
 harness_install piuparts debian_package
 deb=$(ls /var/tmp/hexcalc-debian-package/hexcalc_*_"$(dpkg --print-architecture)".deb)
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
@@ -25,8 +26,7 @@ step "the base ($(basename "$base")), and the older version in a repository of i
 gzip -1 -c "$base" >"$work/base.tgz"
 # The top changelog entry, which gives the version, made 0.9.0; the build
 # dependencies are there from the debian-package stage.
-mkdir -p "$work/older/hexcalc"
-tar -C "$(ci_tree)" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work/older/hexcalc" -xf -
+rebuild_tree "$(ci_tree)" "$work/older/hexcalc"
 sed -i '1s/^hexcalc ([^)]*)/hexcalc (0.9.0)/' "$work/older/hexcalc/debian/changelog"
 (cd "$work/older/hexcalc" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b >"$work/older.log" 2>&1) ||
     { tail -n 40 "$work/older.log"; exit 1; }

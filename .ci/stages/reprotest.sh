@@ -14,8 +14,7 @@ rebuild_prepare
 [ -c /dev/fuse ] || { echo "no /dev/fuse, which the file-order variation needs"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf --one-file-system "$work"; stop_x' EXIT
-mkdir "$work/hexcalc"
-tar -C "$(ci_tree)" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work/hexcalc" -xf -
+rebuild_tree "$(ci_tree)" "$work/hexcalc"
 cd "$work/hexcalc"
 # The first build on half the CPUs, so that the second can use another count.
 reprotest --min-cpus="$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))" --vary=-user_group,-domain_host \
