@@ -45,8 +45,9 @@ program=/home/user/.local/bin/hexcalc
 file "$program" | grep -q ', stripped' || fault "the home install's hexcalc is not stripped: $(file -b "$program")"
 echo "${#installed[@]} files, hexcalc $(stat -c %s "$program") bytes"
 
-step "\$ $package_line  (in between)"
-as_user user "$package_line >/dev/null 2>&1"
+# Without its tests (the README's nocheck form): the suite ran in install-steps.
+step "\$ DEB_BUILD_OPTIONS=nocheck $package_line  (in between)"
+as_user user "DEB_BUILD_OPTIONS=nocheck $package_line >/dev/null 2>&1"
 
 step "\$ ${home[2]}; \$ ${home[3]}"
 as_user user "${home[2]} && ${home[3]}"

@@ -8,7 +8,9 @@
 #                      to the system (else as the README writes it)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
-ci_tree() { (cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd); }
+# Taken now: BASH_SOURCE may be relative, and a stage may change folder.
+ci_tree_dir=$PWD
+ci_tree() { echo "$ci_tree_dir"; }
 ci_out_dir() {
     local out=${HEXCALC_CI_OUT:-$(ci_tree)/build-ci/out}
     mkdir -p "$out" && echo "$out"

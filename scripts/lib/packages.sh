@@ -21,10 +21,11 @@ HEXCALC_PACKAGES_ci=(clang-format desktop-file-utils appstream unzip)
 HEXCALC_PACKAGES_deb_checks=(lintian devscripts git)
 HEXCALC_PACKAGES_tidy=(clang-tidy)
 # The Debian way: the package built by debhelper (dpkg-buildpackage, its
-# build dependencies from debian/control through apt-get build-dep),
-# judged by lintian, blhc and hardening-check (devscripts), its
-# installed-package tests run by autopkgtest.
-HEXCALC_PACKAGES_debian_package=(dpkg-dev debhelper lintian blhc devscripts autopkgtest)
+# build dependencies from debian/control through apt-get build-dep) and by
+# sbuild in a clean chroot (unshare mode: uidmap), judged by lintian, blhc
+# and hardening-check (devscripts), its installed-package tests run by
+# autopkgtest.
+HEXCALC_PACKAGES_debian_package=(dpkg-dev debhelper sbuild uidmap lintian blhc devscripts autopkgtest)
 # The shell's linter.
 HEXCALC_PACKAGES_shellcheck=(shellcheck)
 # The Windows build: Qt from Debian's source (dpkg-dev, the host's Qt tools),
