@@ -18,7 +18,7 @@
 # archive, cached for the day (one bootstrap even when systems ask for it at
 # once); each stage runs in it through RUNNER (`bwrap` or `nspawn`, for
 # systemd-nspawn), in PID, mount and IPC namespaces of its own, with a fresh
-# /dev (and /dev/fuse, for disorderfs, under bwrap), /proc, and /tmp as the
+# /dev (and /dev/fuse, for disorderfs), /proc, and /tmp as the
 # release has it on a fresh install. What a stage mounts ends with it; the
 # system's folder is deleted only once nothing is mounted below it, and
 # never across a file-system boundary.
@@ -165,7 +165,9 @@ case $runner in
                 systemd-nspawn --quiet --register=no --keep-unit --as-pid2 --pipe
                 --machine="$(basename "$parent" | tr . -)" --resolv-conf=off --timezone=off
                 --link-journal=no --hostname="$(hostname)"
-                --directory="$root" --chdir=/src env -i "${environment[@]}")
+                --directory="$root" --chdir=/src)
+        [ ! -c /dev/fuse ] || system+=(--bind=/dev/fuse)
+        system+=(env -i "${environment[@]}")
         ;;
     *) echo "system.sh: no runner $runner (bwrap or nspawn)" >&2; exit 2 ;;
 esac

@@ -3,14 +3,14 @@
 # scripts' libraries, once against an input it must refuse: its tool
 # missing, an empty folder or list, a package with the fault it guards, a
 # program that writes the wrong stream or status. The stage fails if any of
-# them passes. After package-checks (it reuses the .deb built there); a new
-# check joins the table below with its bad input.
+# them passes. After debian-package (it reuses the .deb built there) and the
+# suite (its build); a new check joins the table below with its bad input.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source scripts/lib/purge.sh
 source .ci/lib/systems.sh
-harness_install deb_checks ci
-deb=$(ls build/package/hexcalc_*.deb)
+harness_install debian_package refusals
+deb=$(ls /var/tmp/hexcalc-debian-package/hexcalc_*_"$(dpkg --print-architecture)".deb)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/empty" "$scratch/no-tools"
@@ -19,14 +19,10 @@ for tool in bash sh cat sed grep awk dirname basename mktemp rm tr head tail cut
     ln -s "$(command -v "$tool")" "$scratch/no-tools/$tool"
 done
 
-# The package without its Recommends: a control field rewritten.
-dpkg-deb -R "$deb" "$scratch/unpacked"
-sed -i '/^Recommends:/d' "$scratch/unpacked/DEBIAN/control"
-dpkg-deb -b --root-owner-group "$scratch/unpacked" "$scratch/no-recommends.deb" >/dev/null
 # The package stamped with another version.
+dpkg-deb -R "$deb" "$scratch/unpacked"
 sed -i 's/^Version: .*/Version: 0.0.1/' "$scratch/unpacked/DEBIAN/control"
 dpkg-deb -b --root-owner-group "$scratch/unpacked" "$scratch/other-version.deb" >/dev/null
-echo "not a Debian package" >"$scratch/garbage.deb"
 
 # A stand-in for the program: Qt's noise before its line, or its line on
 # the standard output, or the right line with exit code 0.
@@ -37,10 +33,9 @@ noisy() {
 noisy 'echo "qt.qpa.xcb: could not connect to display" >&2; echo "hexcalc: no display (DISPLAY=$DISPLAY, WAYLAND_DISPLAY=$WAYLAND_DISPLAY)" >&2; exit 1' qt-first
 noisy 'echo "hexcalc: no display (DISPLAY=$DISPLAY, WAYLAND_DISPLAY=$WAYLAND_DISPLAY)"; exit 1' on-stdout
 noisy 'echo "hexcalc: no display (DISPLAY=$DISPLAY, WAYLAND_DISPLAY=$WAYLAND_DISPLAY)" >&2; exit 0' status-0
-version=$(sed -n "s/^HEXCALC_BUILD_VERSION='\(.*\)'$/\1/p" build/hexcalc-build.sh)
-app_id=$(sed -n "s/^HEXCALC_BUILD_APP_ID='\(.*\)'$/\1/p" build/hexcalc-build.sh)
-date=$(sed -n "s/^HEXCALC_BUILD_RELEASE_DATE='\(.*\)'$/\1/p" build/hexcalc-build.sh)
-[ -n "$version" ] && [ -n "$app_id" ] && [ -n "$date" ] || { echo "no version, application id or release date in build/hexcalc-build.sh"; exit 1; }
+version=$(build_value build VERSION)
+app_id=$(build_value build APP_ID)
+date=$(build_value build RELEASE_DATE)
 
 # refuses WHAT COMMAND...: COMMAND must fail.
 passed=0 refused=0
@@ -56,13 +51,20 @@ refuses() {
         refused=$((refused + 1))
     fi
 }
-refuses "lintian.sh without lintian" env PATH="$scratch/no-tools" packaging/checks/lintian.sh "$deb"
-refuses "lintian.sh on a file that is no package" packaging/checks/lintian.sh "$scratch/garbage.deb"
-refuses "lintian.sh without a package" packaging/checks/lintian.sh "$scratch/none.deb"
-refuses "depends.sh on a package without its Recommends" packaging/checks/depends.sh "$scratch/no-recommends.deb"
 refuses "release-stamps.sh on a package of another version" \
     packaging/checks/release-stamps.sh "$scratch/other-version.deb" "$version" "$date" "$app_id"
-refuses "same-deb.sh on two different packages" packaging/checks/same-deb.sh "$deb" "$scratch/other-version.deb"
+# A build whose compile line lacks the hardening flags (the package's own
+# program is hardened: only the table of flags can fail).
+mkdir -p "$scratch/unhardened"
+printf '[{"command": "c++ -O2 -fPIE -c x.cpp"}]\n' >"$scratch/unhardened/compile_commands.json"
+refuses "hardening.sh on a build without the flags" packaging/checks/hardening.sh "$scratch/unhardened" "$deb"
+# A tree whose build a new commit does not re-stamp: git's files are no
+# longer among its configure's inputs.
+source scripts/lib/rebuild.sh
+rebuild_tree . "$scratch/no-restamp"
+sed -i '/CMAKE_CONFIGURE_DEPENDS ${_path}/d' "$scratch/no-restamp/cmake/Reproducible.cmake"
+refuses "epoch-follows-the-commit.sh on a build a new commit does not re-stamp" \
+    packaging/checks/epoch-follows-the-commit.sh "$scratch/no-restamp"
 refuses "no-output.sh on a validator that warns" packaging/checks/no-output.sh sh -c 'echo warning'
 refuses "no-output.sh on a validator that fails" packaging/checks/no-output.sh false
 refuses "validate-metainfo.sh on an empty file" packaging/checks/validate-metainfo.sh /dev/null

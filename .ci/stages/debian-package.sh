@@ -1,75 +1,79 @@
 #!/usr/bin/env bash
 # The Debian package built the Debian way, in copies of the tree:
-#   - dpkg-buildpackage -us -uc -b, its build dependencies from
-#     debian/control (apt-get build-dep), the suite in dh_auto_test;
-#   - the source package (.dsc and tarball), once, and, given the argument
-#     sbuild, sbuild on it in a clean chroot of this release (unshare mode,
-#     from the base tarball CI bootstrapped, handed in from the host's
-#     cache): the same .deb bytes. (Under bwrap, whose /proc is partly
-#     masked, the chroot cannot mount its own: "Mount too revealing".)
+#   - the source package (.dsc and tarball), once;
+#   - dpkg-buildpackage -us -uc -b on this system, its build dependencies
+#     from debian/control (apt-get build-dep), the suite in dh_auto_test;
+#   - given the argument sbuild, sbuild on the source package in a clean
+#     chroot of this release (unshare mode, from the base tarball CI
+#     bootstrapped, handed in from the host's cache): the same .deb bytes;
+#   - given arm64 instead, sbuild's cross build for arm64 in such a chroot,
+#     with the cross profile alone (not nocheck): the suite runs under
+#     user-mode qemu (no dpkg-buildpackage on this system then);
 #   - lintian on the .changes and the .dsc (failing on a warning;
 #     .ci/lintian/RELEASE lists what this release's lintian may say, each
-#     with why), blhc on the build log (a missing hardening flag), the
-#     hardening blhc cannot see, and autopkgtest running debian/tests on
-#     this system against the package.
+#     with why), blhc on the build log (a missing hardening flag), and what
+#     no Debian tool checks: the hardening blhc cannot see, the release's
+#     stamps, the desktop entry and metainfo as installed.
 # The source package, the packages (the -dbgsym one too; sbuild's where it
 # ran) and the .buildinfo go on (the release's, from Debian 12); the
 # packages stay in /var/tmp/hexcalc-debian-package for the later stages of
 # this system.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-source scripts/lib/cache.sh
 source scripts/lib/rebuild.sh
 harness_install debian_package
+mode=${1:-}
+# As many jobs as there are CPUs, for the builds and the suite.
+export DEB_BUILD_OPTIONS="parallel=$(nproc)"
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-arch=$(dpkg --print-architecture)
+arch=$(dpkg --print-architecture) host=$arch
+[ "$mode" != arm64 ] || host=arm64
 work=$(mktemp -d)
 trap 'rm -rf --one-file-system "$work"; stop_x' EXIT
-# The tree without the build folders earlier stages left in it.
-rebuild_tree "$(ci_tree)" "$work/hexcalc"
-cd "$work/hexcalc"
-
-# sbuild_source: sbuild on the source package, its .deb the same bytes as
-# dpkg-buildpackage's.
-sbuild_source() {
-    step "sbuild on it ($release, unshare)"
-    base=$(ls "$(hexcalc_default_cache_dir)"/debian-"$release"-"$arch"-minbase-*.tar 2>/dev/null | tail -n 1)
-    [ -n "$base" ] || { echo "no base tarball of $release in the cache: .ci/systems hands it in"; exit 1; }
-    # sbuild's unshare mode maps root to a range of subordinate ids: given
-    # here, in CI's own system, never on a machine of anybody's.
-    for ids in /etc/subuid /etc/subgid; do
-        if ! grep -q '^root:' "$ids" 2>/dev/null; then
-            [ "${HEXCALC_CI_OUT:-}" = /out ] ||
-                { echo "no root line in $ids: sbuild's unshare mode needs one"; exit 1; }
-            echo 'root:100000:65536' >>"$ids"
-        fi
-    done
-    mkdir "$work/sbuild"
-    (cd "$work/sbuild" && sbuild --chroot-mode=unshare --chroot="$base" -d "$release" --nolog \
-        --no-run-lintian --no-run-piuparts --no-run-autopkgtest "$dsc" >"$work/sbuild.log" 2>&1) ||
-        { tail -n 60 "$work/sbuild.log"; exit 1; }
-    grep -E '^(Status|Build-Time|Version):' "$work/sbuild.log"
-    same_bytes "$deb" "$work/sbuild/$(basename "$deb")"
-}
-
-step "apt-get build-dep ./ ($release)"
-hexcalc_apt -- build-dep -y -q --no-install-recommends ./ >/dev/null
-step "dpkg-buildpackage -us -uc -b"
-dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1 || { tail -n 60 "$work/build.log"; exit 1; }
-grep -E '^[0-9]+% tests passed' "$work/build.log"
-deb=$(ls "$work"/hexcalc_*_"$arch".deb)
 
 step "the source package"
 rebuild_tree "$(ci_tree)" "$work/source/hexcalc"
 (cd "$work/source/hexcalc" && dpkg-source -b . >/dev/null)
 dsc=$(ls "$work"/source/hexcalc_*.dsc)
 ls "$work/source"
-built=$work
-if [ "${1:-}" = sbuild ]; then
-    sbuild_source
-    built=$work/sbuild
+
+# sbuild_source [OPTION...]: sbuild on the source package, in $work/sbuild,
+# its log in $work/sbuild.log.
+sbuild_source() {
+    local base
+    base=$(base_tarball "$release" "$arch")
+    unshare_mode_ready
+    mkdir "$work/sbuild"
+    (cd "$work/sbuild" && sbuild --chroot-mode=unshare --chroot="$base" -d "$release" --nolog \
+        --no-run-lintian --no-run-piuparts --no-run-autopkgtest "$@" "$dsc" >"$work/sbuild.log" 2>&1) ||
+        { tail -n 60 "$work/sbuild.log"; exit 1; }
+    grep -E '^(Status|Build-Time):|^[0-9]+% tests passed' "$work/sbuild.log"
+}
+
+if [ "$mode" = arm64 ]; then
+    step "sbuild --host=arm64 --profiles=cross ($release, unshare): the suite under qemu"
+    # DEB_BUILD_OPTIONS given, sbuild adds no nocheck of its own.
+    sbuild_source --host=arm64 --profiles=cross
+    built=$work/sbuild log=$work/sbuild.log
+    deb=$(ls "$built"/hexcalc_*_arm64.deb)
+else
+    step "apt-get build-dep ./ ($release)"
+    rebuild_tree "$(ci_tree)" "$work/hexcalc"
+    cd "$work/hexcalc"
+    hexcalc_apt -- build-dep -y -q --no-install-recommends ./ >/dev/null
+    step "dpkg-buildpackage -us -uc -b"
+    dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1 || { tail -n 60 "$work/build.log"; exit 1; }
+    grep -E '^[0-9]+% tests passed' "$work/build.log"
+    built=$work log=$work/build.log
+    deb=$(ls "$work"/hexcalc_*_"$arch".deb)
+    if [ "$mode" = sbuild ]; then
+        step "sbuild on the source package ($release, unshare)"
+        sbuild_source
+        same_bytes "$deb" "$work/sbuild/$(basename "$deb")"
+        built=$work/sbuild
+    fi
 fi
-changes=$(ls "$built"/hexcalc_*_"$arch".changes)
+changes=$(ls "$built"/hexcalc_*_"$host".changes)
 
 step "lintian"
 tolerated=()
@@ -78,20 +82,26 @@ tolerated=()
 lintian --fail-on error,warning --display-info "${tolerated[@]}" "$changes" "$dsc"
 echo "lintian: no error or warning"
 step "blhc"
-blhc --all "$work/build.log"
+blhc --all --arch="$host" "$log"
 echo "blhc: every compile and link line has the hardening flags"
-step "the hardening blhc cannot see (stack clash, control flow), the program's"
-"$(ci_tree)/packaging/checks/hardening.sh" obj-* "$deb"
-
-step "autopkgtest (debian/tests, on this system)"
-autopkgtest --output-dir "$work/autopkgtest" "$deb" ./ -- null
-# autopkgtest leaves it installed on this system: gone again, so that the
-# later stages install it themselves.
-hexcalc_apt -- purge -y -q hexcalc >/dev/null
+checks=$(ci_tree)/packaging/checks
+step "what no Debian tool checks: the hardening blhc cannot see (stack clash, control flow)"
+"$checks/hardening.sh" "$log" "$deb"
+step "what no Debian tool checks: the release's stamps, the desktop entry and metainfo as installed"
+version=$(dpkg-parsechangelog -l "$(ci_tree)/debian/changelog" -S Version)
+date=$(date -u -d "$(dpkg-parsechangelog -l "$(ci_tree)/debian/changelog" -S Date)" +%F)
+app_id=$(basename "$(ls "$(ci_tree)"/packaging/linux/*.desktop)" .desktop)
+"$checks/release-stamps.sh" "$deb" "$version" "$date" "$app_id"
+dpkg-deb -x "$deb" "$work/installed"
+"$checks/no-output.sh" desktop-file-validate "$work"/installed/usr/share/applications/*.desktop
+"$checks/validate-metainfo.sh" --tree "$deb"
 
 kept=/var/tmp/hexcalc-debian-package
 rm -rf --one-file-system "$kept"
 mkdir -p "$kept"
 cp "$built"/*.deb "$kept/"
-cp "$built"/*.deb "$built"/*.buildinfo "$dsc" "$work"/source/hexcalc_*.tar.* "$(ci_out_dir)/"
+cp "$built"/*.deb "$dsc" "$work"/source/hexcalc_*.tar.* "$(ci_out_dir)/"
+# Named after the package's version, not the source's: the +debN builds of
+# one source each have their own.
+cp "$built"/hexcalc_*_"$host".buildinfo "$(ci_out_dir)/hexcalc_$(dpkg-deb -f "$deb" Version)_$host.buildinfo"
 ls "$kept"

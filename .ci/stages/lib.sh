@@ -21,6 +21,7 @@ stage_started=$SECONDS
 step() { printf '%s (%d s)\n' "== $1" $((SECONDS - stage_started)); }
 
 source scripts/lib/packages.sh
+source scripts/lib/cache.sh
 source scripts/lib/readme.sh
 source scripts/lib/x.sh
 ci_test_command() { echo "${HEXCALC_CI_TEST_COMMAND:-$(readme_test_command)}"; }
@@ -103,4 +104,46 @@ exit_through_menu() {
 # closing lines, under TITLE.
 suite_summary() {
     { echo "$2"; sed -n '/tests passed, /,$p' "$1"; } >"$(ci_out_dir)/ctest-summary.txt"
+}
+
+# build_value BUILD NAME: what the build in folder BUILD wrote as
+# HEXCALC_BUILD_NAME into its hexcalc-build.sh (VERSION, APP_ID,
+# RELEASE_DATE); fails when it wrote none.
+build_value() {
+    local value
+    value=$(sed -n "s/^HEXCALC_BUILD_$2='\(.*\)'$/\1/p" "$1/hexcalc-build.sh")
+    [ -n "$value" ] || { echo "no HEXCALC_BUILD_$2 in $1/hexcalc-build.sh" >&2; return 1; }
+    echo "$value"
+}
+
+# base_tarball RELEASE ARCH: the minimal system CI bootstrapped for RELEASE,
+# as .ci/systems hands it in (Takes: base), for a stage that makes a fresh
+# system of its own from it (sbuild, autopkgtest, piuparts).
+base_tarball() {
+    local base
+    base=$(ls "$(hexcalc_default_cache_dir)"/debian-"$1"-"$2"-minbase-*.tar 2>/dev/null | tail -n 1)
+    [ -n "$base" ] || { echo "no base tarball of $1 in the cache: .ci/systems hands it in (Takes: base)" >&2; return 1; }
+    echo "$base"
+}
+
+# unshare_mode_ready: what unshare mode (sbuild's, autopkgtest's) needs of
+# the system, given only in CI's own system, never on a machine of
+# anybody's: the root lines of /etc/subuid and /etc/subgid that map root's
+# ids, and a /dev/console for autopkgtest's testbed to bind (nspawn --pipe
+# makes none).
+unshare_mode_ready() {
+    local ids
+    for ids in /etc/subuid /etc/subgid; do
+        grep -q '^root:' "$ids" 2>/dev/null && continue
+        in_ci_system "$ids has no root line, which unshare mode needs" || return 1
+        echo 'root:100000:65536' >>"$ids"
+    done
+    [ -e /dev/console ] || { in_ci_system "no /dev/console" && mknod -m 600 /dev/console c 5 1; }
+}
+
+# in_ci_system WHAT: whether this runs in CI's own system; else says WHAT.
+in_ci_system() {
+    [ "${HEXCALC_CI_OUT:-}" = /out ] && return 0
+    echo "$1: not changed outside CI's own system" >&2
+    return 1
 }

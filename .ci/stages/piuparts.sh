@@ -7,14 +7,12 @@
 # package that leaves a file behind after its purge, which it must refuse.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-source scripts/lib/cache.sh
 source scripts/lib/rebuild.sh
 harness_install piuparts debian_package
 deb=$(ls /var/tmp/hexcalc-debian-package/hexcalc_*_"$(dpkg --print-architecture)".deb)
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 arch=$(dpkg --print-architecture)
-base=$(ls "$(hexcalc_default_cache_dir)"/debian-"$release"-"$arch"-minbase-*.tar 2>/dev/null | tail -n 1)
-[ -n "$base" ] || { echo "no base tarball of $release in the cache: .ci/systems hands it in"; exit 1; }
+base=$(base_tarball "$release" "$arch")
 mirror=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/*.sources | head -n 1)
 [ -n "$mirror" ] || { echo "no archive in /etc/apt/sources.list.d"; exit 1; }
 work=/var/tmp/hexcalc-piuparts

@@ -3,12 +3,13 @@
 # is the last commit's, and a new commit re-stamps an existing build folder
 # at its next build, without a configure by hand.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib/rebuild.sh"
 source=$(realpath "$1")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 tree=$scratch/tree build=$scratch/build
-tree_copy "$source" "$tree"
+rebuild_tree "$source" "$tree"
+rm -rf "$tree/.git"
 unset SOURCE_DATE_EPOCH
 export GIT_AUTHOR_NAME=check GIT_AUTHOR_EMAIL=check@unset.invalid
 export GIT_COMMITTER_NAME=check GIT_COMMITTER_EMAIL=check@unset.invalid

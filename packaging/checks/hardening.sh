@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The release build is hardened as Debian's own packages are:
-#   hardening.sh BUILD_DIR DEB
-# every compile line and the program's link line carry the flags this table
+#   hardening.sh BUILD DEB
+# BUILD is a build folder, or the log of a package build (dpkg-buildpackage's
+# or sbuild's, whose ninja prints every command): every compile line and the
+# program's link line carry the flags this table
 # expects for the release and architecture (what that release's
 # dpkg-buildflags gives under hardening=+all, with stack clash and
 # control-flow protection where it lacks them), the packaged /usr/bin/hexcalc
@@ -11,6 +13,14 @@
 set -euo pipefail
 build=$(realpath "$1")
 deb=$(realpath "$2")
+# compile_lines, link_line: the build's commands.
+if [ -f "$build" ]; then
+    compile_lines() { grep -E ' -c [^ ]+\.(c|cpp)$' "$build"; }
+    link_line() { grep -E -- ' -o app/hexcalc( |$)' "$build" | tail -n 1; }
+else
+    compile_lines() { grep '"command":' "$build/compile_commands.json"; }
+    link_line() { (cd "$build" && ninja -t commands app/hexcalc | tail -n 1); }
+fi
 
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 # The package's architecture: a cross build's is not this system's.
@@ -34,8 +44,9 @@ echo "$release/$arch compile flags: ${compile_flags[*]}"
 echo "$release/$arch link flags: ${link_flags[*]}"
 
 missing=0
-# compile_commands.json: one "command" line per translation unit.
+count=0
 while IFS= read -r line; do
+    count=$((count + 1))
     for flag in "${compile_flags[@]}"; do
         if ! grep -qF -- " $flag " <<<" $line "; then
             echo "no $flag in: ${line:0:160}..."
@@ -44,13 +55,15 @@ while IFS= read -r line; do
     done
     # Position-independent code: -fPIE in programs, -fPIC in the libraries.
     grep -qE -- ' -fPI[EC] ' <<<" $line " || { echo "no -fPIE: ${line:0:160}..."; missing=1; }
-done < <(grep '"command":' "$build/compile_commands.json")
-link=$(cd "$build" && ninja -t commands app/hexcalc | tail -n 1)
+done < <(compile_lines)
+[ $count -gt 0 ] || { echo "no compile line in $build"; exit 1; }
+link=$(link_line)
+[ -n "$link" ] || { echo "no link line of app/hexcalc in $build"; exit 1; }
 for flag in "${link_flags[@]}"; do
     grep -qF -- " $flag " <<<" $link " || { echo "no $flag in the link line: $link"; missing=1; }
 done
 [ $missing -eq 0 ]
-echo "every compile line and the link line carry them"
+echo "every compile line ($count) and the link line carry them"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

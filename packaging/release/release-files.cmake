@@ -1,15 +1,11 @@
 # Run by cpack after each package it writes (CPACK_POST_BUILD_SCRIPTS). What
-# in a package would still follow the machine that packed it is made plain
-# here: a .deb's ar member modes and Installed-Size (normalise-deb.py), a
-# zip's member order, owners and compression (normalise-zip.py). Then
+# in a zip would still follow the machine that packed it is made plain here:
+# its member order, owners and compression (normalise-zip.py). Then
 # SHA256SUMS beside the packages lists them all.
 
 find_program(_python python3 REQUIRED)
 foreach(_file IN LISTS CPACK_PACKAGE_FILES)
-    if(_file MATCHES "\\.deb$")
-        execute_process(COMMAND ${_python} ${CMAKE_CURRENT_LIST_DIR}/normalise-deb.py ${_file}
-                        COMMAND_ERROR_IS_FATAL ANY)
-    elseif(_file MATCHES "\\.zip$")
+    if(_file MATCHES "\\.zip$")
         execute_process(COMMAND ${_python} ${CMAKE_CURRENT_LIST_DIR}/normalise-zip.py ${_file}
                                 $ENV{SOURCE_DATE_EPOCH}
                         COMMAND_ERROR_IS_FATAL ANY)
@@ -25,8 +21,7 @@ foreach(_file IN LISTS CPACK_PACKAGE_FILES)
     set(_path_of_${_name} ${_file})
     list(APPEND _just_written ${_name})
 endforeach()
-file(GLOB _packages RELATIVE ${_dir} ${_dir}/*.deb ${_dir}/*.zip ${_dir}/*.exe
-     ${_dir}/*.msi)
+file(GLOB _packages RELATIVE ${_dir} ${_dir}/*.zip ${_dir}/*.exe ${_dir}/*.msi)
 list(APPEND _packages ${_just_written})
 # Not the External generator's own description of the package, which cpack
 # writes beside the MSI.

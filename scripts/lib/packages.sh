@@ -5,27 +5,30 @@
 # groups, and the function that installs a group's missing packages without
 # ever prompting. Every script and CI take their packages from here.
 
-# Building: CPack's Debian package reads the program's library dependencies
-# with dpkg-shlibdeps (dpkg-dev), which needs file; python3 rewrites what
-# cpack leaves machine-dependent in a package (packaging/release); git gives
-# a clone's build its time stamp (the last commit's).
-HEXCALC_PACKAGES_build=(cmake ninja-build g++ qt6-base-dev libgl-dev dpkg-dev file python3 git)
-# The tests on an X server of their own: the real program clicked, its
-# window's properties read (xprop).
-HEXCALC_PACKAGES_test=(xvfb xauth xdotool x11-utils)
-# CI's checks beyond the suite: format, the package checks (those of the
-# .deb itself: lintian and hardening-check in devscripts; git for the check
-# that a new commit re-stamps the build; unzip for the zip check's own
-# refusals); and clang-tidy.
-HEXCALC_PACKAGES_ci=(clang-format desktop-file-utils appstream unzip)
-HEXCALC_PACKAGES_deb_checks=(lintian devscripts git)
+# Building and the suite: debian/control's Build-Depends, their one list
+# (read below; those under <!nocheck> are the suite's), and beside them what
+# that field leaves implied (a C++ compiler, from build-essential; dpkg-dev,
+# whose dpkg-buildflags gives the hardening) or what only a clone's build
+# uses (git: its time stamp, the last commit's).
+HEXCALC_PACKAGES_build=(g++ dpkg-dev git)
+# The suite on an X server of its own: the real program clicked, its
+# window's properties read (xprop); all from debian/control.
+HEXCALC_PACKAGES_test=()
+# The source's format.
+HEXCALC_PACKAGES_format=(clang-format)
 HEXCALC_PACKAGES_tidy=(clang-tidy)
 # The Debian way: the package built by debhelper (dpkg-buildpackage, its
 # build dependencies from debian/control through apt-get build-dep) and by
 # sbuild in a clean chroot (unshare mode: uidmap), judged by lintian, blhc
-# and hardening-check (devscripts), its installed-package tests run by
-# autopkgtest.
-HEXCALC_PACKAGES_debian_package=(dpkg-dev debhelper sbuild uidmap lintian blhc devscripts autopkgtest)
+# and hardening-check (devscripts); its desktop entry and AppStream
+# metainfo read as installed.
+HEXCALC_PACKAGES_debian_package=(dpkg-dev debhelper sbuild uidmap lintian blhc devscripts
+                                 desktop-file-utils appstream)
+# Its installed-package tests (debian/tests), run by autopkgtest in a
+# testbed of their own (unshare mode: uidmap).
+HEXCALC_PACKAGES_autopkgtest=(autopkgtest uidmap)
+# The refusal table's own inputs: zips it writes and reads back.
+HEXCALC_PACKAGES_refusals=(unzip)
 # The shell's linter.
 HEXCALC_PACKAGES_shellcheck=(shellcheck)
 # The Windows build: Qt from Debian's source (dpkg-dev, the host's Qt tools),
@@ -54,14 +57,13 @@ HEXCALC_PACKAGES_piuparts=(piuparts dpkg-dev)
 HEXCALC_PACKAGES_bench=(xvfb xauth dbus-daemon at-spi2-core libx11-dev libxdamage-dev libxtst-dev)
 # The icon's renderings and the Windows icon (scripts/make-icons.sh).
 HEXCALC_PACKAGES_icons=(librsvg2-bin icoutils)
-# The installed program as a native Wayland client, driven over AT-SPI:
-# a compositor without X, a private session bus with the accessibility bus.
-HEXCALC_PACKAGES_wayland=(weston dbus-daemon at-spi2-core python3-pyatspi)
-# A real screen reader: Orca speaking through speech-dispatcher with
-# espeak-ng, on an X server of its own with a private session bus and the
-# accessibility bus; xdotool types as the user does.
-HEXCALC_PACKAGES_screen_reader=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-                                at-spi2-core dbus-daemon python3-pyatspi xvfb xauth xdotool)
+# The program as a native Wayland client, driven over AT-SPI (a compositor
+# without X, a private session bus with the accessibility bus), and with a
+# real screen reader (Orca speaking through speech-dispatcher with
+# espeak-ng, on an X server of its own; xdotool types as the user does):
+# what debian/tests/control's tests of those names depend on (read below).
+HEXCALC_PACKAGES_wayland=()
+HEXCALC_PACKAGES_screen_reader=()
 # The Wayland picture of the build's own program: Qt's Wayland platform
 # (the package brings it as a recommendation).
 HEXCALC_PACKAGES_wayland_picture=(qt6-wayland)
@@ -72,6 +74,31 @@ HEXCALC_PACKAGES_screenshots=(xvfb xauth xdotool imagemagick)
 HEXCALC_PACKAGES_host=(mmdebstrap bubblewrap systemd-container)
 # Inside a fresh system, for the checks themselves: a user with sudo.
 HEXCALC_PACKAGES_harness=(sudo)
+
+# hexcalc_build_depends PROFILE: debian/control's Build-Depends of that
+# build profile (none: the build's; !nocheck: the suite's), one a line,
+# without versions, architectures and debhelper itself.
+hexcalc_control=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/debian/control
+hexcalc_build_depends() {
+    sed -n '/^Build-Depends:/,/^[^ ]/{/^Build-Depends:/{s/^[^:]*://;p;d};/^ /p}' "$hexcalc_control" |
+        tr ',' '\n' | awk -v wanted="$1" '
+            { profile = ""; if (match($0, /<[^>]*>/)) profile = substr($0, RSTART + 1, RLENGTH - 2)
+              sub(/[ (<\[].*/, "", $1); name = $1; sub(/:native$/, "", name) }
+            name != "" && name != "debhelper-compat" && profile == wanted { print name }'
+}
+mapfile -t -O ${#HEXCALC_PACKAGES_build[@]} HEXCALC_PACKAGES_build < <(hexcalc_build_depends '')
+mapfile -t HEXCALC_PACKAGES_test < <(hexcalc_build_depends '!nocheck')
+
+# hexcalc_test_depends TEST: what debian/tests/control's test TEST depends
+# on, one a line, without the package itself.
+hexcalc_test_depends() {
+    awk -v test="$1" '
+        /^Tests:/ { mine = ($2 == test) } /^[^ ]/ { field = $1 }
+        mine && field == "Depends:" { sub(/^Depends:/, ""); print }' "${hexcalc_control%/*}/tests/control" |
+        tr ',' '\n' | awk '{ sub(/[ (].*/, "", $1) } $1 != "" && $1 != "hexcalc" { print $1 }'
+}
+mapfile -t HEXCALC_PACKAGES_wayland < <(hexcalc_test_depends wayland)
+mapfile -t HEXCALC_PACKAGES_screen_reader < <(hexcalc_test_depends screen-reader)
 
 # hexcalc_packages GROUP...: the packages of those groups, one a line.
 hexcalc_packages() {
