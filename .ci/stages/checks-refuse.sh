@@ -58,6 +58,8 @@ refuses "release-stamps.sh on a package of another version" \
 mkdir -p "$scratch/unhardened"
 printf '[{"command": "c++ -O2 -fPIE -c x.cpp"}]\n' >"$scratch/unhardened/compile_commands.json"
 refuses "hardening.sh on a build without the flags" packaging/checks/hardening.sh "$scratch/unhardened" "$deb"
+printf '[1/2] c++ -O2 -fPIE -c engine/x.cpp\n[2/2] c++ -pie -o app/hexcalc x.o\n' >"$scratch/unhardened.log"
+refuses "hardening.sh on a build log without the flags" packaging/checks/hardening.sh "$scratch/unhardened.log" "$deb"
 # A tree whose build a new commit does not re-stamp: git's files are no
 # longer among its configure's inputs.
 source scripts/lib/rebuild.sh
@@ -88,6 +90,7 @@ fi
 refuses "tidy-header-filter.sh on a build folder without headers" \
     tests/tools/tidy-header-filter.sh . "$scratch/empty"
 refuses "nothing_left with no file to look for" nothing_left hexcalc
+refuses "hexcalc_ensure_packages with a group it does not know" hexcalc_ensure_packages no_such_group
 refuses "nothing_left with a file still there" nothing_left hexcalc "$deb"
 
 # Portable zips: one without its README.txt, one holding a DLL.

@@ -24,7 +24,8 @@ source scripts/lib/rebuild.sh
 harness_install debian_package
 mode=${1:-}
 # As many jobs as there are CPUs, for the builds and the suite.
-export DEB_BUILD_OPTIONS="parallel=$(nproc)"
+DEB_BUILD_OPTIONS="parallel=$(nproc)"
+export DEB_BUILD_OPTIONS
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 arch=$(dpkg --print-architecture) host=$arch
 [ "$mode" != arm64 ] || host=arm64

@@ -104,6 +104,10 @@ mapfile -t HEXCALC_PACKAGES_screen_reader < <(hexcalc_test_depends screen-reader
 hexcalc_packages() {
     local group
     for group in "$@"; do
+        declare -p "HEXCALC_PACKAGES_$group" >/dev/null 2>&1 ||
+            { echo "no package group $group in scripts/lib/packages.sh" >&2; return 1; }
+    done
+    for group in "$@"; do
         local -n list="HEXCALC_PACKAGES_$group"
         printf '%s\n' "${list[@]}"
         unset -n list
@@ -188,6 +192,7 @@ hexcalc_install_advice() {
 hexcalc_ensure_packages() {
     local options=() packages missing
     [ "${1:-}" != --no-install-recommends ] || { options=("$1"); shift; }
+    hexcalc_packages "$@" >/dev/null || return 1
     mapfile -t packages < <(hexcalc_packages "$@")
     if ! command -v dpkg-query >/dev/null 2>&1; then
         echo "Not a Debian-based system: make sure these are installed: ${packages[*]}" >&2
