@@ -19,10 +19,11 @@ HEXCALC_PACKAGES_format=(clang-format)
 HEXCALC_PACKAGES_tidy=(clang-tidy)
 # The Debian way: the package built by debhelper (dpkg-buildpackage, its
 # build dependencies from debian/control through apt-get build-dep) and by
-# sbuild in a clean chroot (unshare mode: uidmap), judged by lintian, blhc
-# and hardening-check (devscripts); its desktop entry and AppStream
+# sbuild in a clean chroot (unshare mode: uidmap, and iproute2, with which
+# Debian 13's sbuild brings up the chroot's loopback), judged by lintian,
+# blhc and hardening-check (devscripts); its desktop entry and AppStream
 # metainfo read as installed.
-HEXCALC_PACKAGES_debian_package=(dpkg-dev debhelper sbuild uidmap lintian blhc devscripts
+HEXCALC_PACKAGES_debian_package=(dpkg-dev debhelper sbuild uidmap iproute2 lintian blhc devscripts
                                  desktop-file-utils appstream)
 # Its installed-package tests (debian/tests), run by autopkgtest in a
 # testbed of their own (unshare mode: uidmap).
