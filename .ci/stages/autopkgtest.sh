@@ -30,5 +30,5 @@ autopkgtest --output-dir "$work/out" --setup-commands 'apt-get update -q' \
     >"$work/autopkgtest.log" 2>&1 || status=$?
 [ -s "$work/out/summary" ] || { tail -n 80 "$work/autopkgtest.log"; exit 1; }
 # Its summary (a line a test: its name and verdict), as one line.
-echo "$(basename "$deb") on $release: $(awk '{ printf "%s%s %s", NR > 1 ? ", " : "", $1, $2 }' "$work/out/summary")"
+echo "$(basename "$deb") on $release: $(awk '{ printf "%s%s %s", (NR > 1 ? ", " : ""), $1, $2 }' "$work/out/summary")"
 [ $status -eq 0 ] || { tail -n 80 "$work/autopkgtest.log"; exit 1; }
