@@ -27,7 +27,7 @@ mode=${1:-}
 DEB_BUILD_OPTIONS="parallel=$(nproc)"
 export DEB_BUILD_OPTIONS
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-arch=$(dpkg --print-architecture) host=$arch
+arch=$(dpkg --print-architecture) host=$arch sbuild_log=()
 [ "$mode" != arm64 ] || host=arm64
 work=$(mktemp -d)
 trap 'rm -rf --one-file-system "$work"; stop_x' EXIT
@@ -71,7 +71,7 @@ else
         step "sbuild on the source package ($release, unshare)"
         sbuild_source
         same_bytes "$deb" "$work/sbuild/$(basename "$deb")"
-        built=$work/sbuild
+        built=$work/sbuild sbuild_log=("$work/sbuild.log")
     fi
 fi
 changes=$(ls "$built"/hexcalc_*_"$host".changes)
@@ -83,8 +83,10 @@ tolerated=()
 lintian --fail-on error,warning --display-info "${tolerated[@]}" "$changes" "$dsc"
 echo "lintian: no error or warning"
 step "blhc"
-blhc --all --arch="$host" "$log"
-echo "blhc: every compile and link line has the hardening flags"
+for build_log in "$log" "${sbuild_log[@]}"; do
+    blhc --all --arch="$host" "$build_log"
+    echo "blhc: every compile and link line of $(basename "$build_log") has the hardening flags"
+done
 checks=$(ci_tree)/packaging/checks
 step "what no Debian tool checks: the hardening blhc cannot see (stack clash, control flow)"
 "$checks/hardening.sh" "$log" "$deb"
