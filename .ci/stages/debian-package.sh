@@ -1,23 +1,23 @@
 #!/usr/bin/env bash
 # The Debian package built the Debian way, in copies of the tree:
 #   - the source package (.dsc and tarball), once;
-#   - dpkg-buildpackage -us -uc -b on this system, its build dependencies
-#     from debian/control (apt-get build-dep), the suite in dh_auto_test;
-#   - given the argument sbuild, sbuild on the source package in a clean
-#     chroot of this release (unshare mode, from the base tarball CI
-#     bootstrapped, handed in from the host's cache): the same .deb bytes;
-#   - given arm64 instead, sbuild's cross build for arm64 in such a chroot,
-#     with the cross profile alone (not nocheck): the suite runs under
-#     user-mode qemu (no dpkg-buildpackage on this system then);
+#   - its build dependencies installed on this system from debian/control
+#     (apt-get build-dep), for the later stages that build it again;
+#   - sbuild on the source package in a clean chroot of this release
+#     (unshare mode, from the base tarball CI bootstrapped, handed in from
+#     the host's cache), the suite in dh_auto_test; given the argument
+#     arm64, sbuild's cross build for arm64, with the cross profile alone
+#     (not nocheck): the suite runs under user-mode qemu. (The README's
+#     dpkg-buildpackage must give the same bytes: install-steps.sh and
+#     reprotest.sh compare.)
 #   - lintian on the .changes and the .dsc (failing on a warning;
 #     .ci/lintian/RELEASE lists what this release's lintian may say, each
 #     with why), blhc on the build log (a missing hardening flag), and what
 #     no Debian tool checks: the hardening blhc cannot see, the release's
 #     stamps, the desktop entry and metainfo as installed.
-# The source package, the packages (the -dbgsym one too; sbuild's where it
-# ran) and the .buildinfo go on (the release's, from Debian 12); the
-# packages stay in /var/tmp/hexcalc-debian-package for the later stages of
-# this system.
+# The source package, the packages (the -dbgsym one too) and the .buildinfo
+# go on (the release's); the packages stay in /var/tmp/hexcalc-debian-package
+# for the later stages of this system.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source scripts/lib/rebuild.sh
@@ -27,7 +27,7 @@ mode=${1:-}
 DEB_BUILD_OPTIONS="parallel=$(nproc)"
 export DEB_BUILD_OPTIONS
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-arch=$(dpkg --print-architecture) host=$arch sbuild_log=()
+arch=$(dpkg --print-architecture) host=$arch
 [ "$mode" != arm64 ] || host=arm64
 work=$(mktemp -d)
 trap 'rm -rf --one-file-system "$work"; stop_x' EXIT
@@ -55,25 +55,14 @@ if [ "$mode" = arm64 ]; then
     step "sbuild --host=arm64 --profiles=cross ($release, unshare): the suite under qemu"
     # DEB_BUILD_OPTIONS given, sbuild adds no nocheck of its own.
     sbuild_source --host=arm64 --profiles=cross
-    built=$work/sbuild log=$work/sbuild.log
-    deb=$(ls "$built"/hexcalc_*_arm64.deb)
 else
     step "apt-get build-dep ./ ($release)"
-    rebuild_tree "$(ci_tree)" "$work/hexcalc"
-    cd "$work/hexcalc"
-    hexcalc_apt -- build-dep -y -q --no-install-recommends ./ >/dev/null
-    step "dpkg-buildpackage -us -uc -b"
-    dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1 || { tail -n 60 "$work/build.log"; exit 1; }
-    grep -E '^[0-9]+% tests passed' "$work/build.log"
-    built=$work log=$work/build.log
-    deb=$(ls "$work"/hexcalc_*_"$arch".deb)
-    if [ "$mode" = sbuild ]; then
-        step "sbuild on the source package ($release, unshare)"
-        sbuild_source
-        same_bytes "$deb" "$work/sbuild/$(basename "$deb")"
-        built=$work/sbuild sbuild_log=("$work/sbuild.log")
-    fi
+    (cd "$work/source/hexcalc" && hexcalc_apt -- build-dep -y -q --no-install-recommends ./ >/dev/null)
+    step "sbuild on the source package ($release, unshare)"
+    sbuild_source
 fi
+built=$work/sbuild log=$work/sbuild.log
+deb=$(ls "$built"/hexcalc_*_"$host".deb)
 changes=$(ls "$built"/hexcalc_*_"$host".changes)
 
 step "lintian"
@@ -83,10 +72,8 @@ tolerated=()
 lintian --fail-on error,warning --display-info "${tolerated[@]}" "$changes" "$dsc"
 echo "lintian: no error or warning"
 step "blhc"
-for build_log in "$log" "${sbuild_log[@]}"; do
-    blhc --all --arch="$host" "$build_log"
-    echo "blhc: every compile and link line of $(basename "$build_log") has the hardening flags"
-done
+blhc --all --arch="$host" "$log"
+echo "blhc: every compile and link line has the hardening flags"
 checks=$(ci_tree)/packaging/checks
 step "what no Debian tool checks: the hardening blhc cannot see (stack clash, control flow)"
 "$checks/hardening.sh" "$log" "$deb"
