@@ -122,6 +122,10 @@ HEXCALC_QUICK_START_GROUPS=(build test)
 # before it gives up, in seconds.
 HEXCALC_APT_LOCK_WAIT=900
 
+# The command that readies a fresh testbed's package lists (autopkgtest's
+# --setup-commands): apt-get there too waits for a held lock.
+HEXCALC_TESTBED_APT_UPDATE="apt-get -o DPkg::Lock::Timeout=$HEXCALC_APT_LOCK_WAIT update -q"
+
 # hexcalc_apt [SUDO...] -- ARG...: apt-get ARG... (through SUDO when given),
 # never prompting, waiting for the dpkg lock (DPkg::Lock::Timeout) and, for
 # update, which that option does not cover, for the package lists' lock.
