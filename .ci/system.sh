@@ -25,6 +25,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../scripts/lib/cache.sh"
+source "$here/../scripts/lib/cpu.sh"
 hexcalc_cache=$(hexcalc_cache_dir)
 hexcalc_default_cache=$(hexcalc_default_cache_dir)
 
@@ -54,18 +55,6 @@ out_root=${HEXCALC_CI_OUT:-$PWD/build-ci/systems}
 limit=${HEXCALC_CI_SYSTEM_TIMEOUT:-5000}
 started=$SECONDS
 say() { printf '[%s] %s (%d s)\n' "$name" "$1" $((SECONDS - started)); }
-# cpu_seconds: the processor time of everything this script has waited for
-# (the system's processes are reaped up through its runner), user and
-# system. On few cores the run is bound by the sum of it, not by any one
-# system's wall time.
-ticks=$(getconf CLK_TCK)
-cpu_seconds() {
-    local stat fields
-    stat=$(</proc/$$/stat)
-    read -ra fields <<<"${stat##*) }"
-    echo $(((fields[13] + fields[14]) / ticks))
-}
-
 [ "$(id -u)" -eq 0 ] || { echo "system.sh: needs root (mmdebstrap, $runner)" >&2; exit 1; }
 
 parent=$(mktemp -d "${TMPDIR:-/var/tmp}/hexcalc-$name.XXXXXX")
@@ -220,13 +209,13 @@ run_in_system() {
 
 status=0
 for stage in "${stages[@]}"; do
-    stage_started=$SECONDS stage_cpu=$(cpu_seconds)
+    stage_started=$SECONDS stage_cpu=$(hexcalc_cpu_seconds)
     printf '[%s] == %s (at %d s)\n' "$name" "$stage" $((SECONDS - started))
     mapfile -t command < <(stage_command "$stage")
     run_in_system /bin/bash "${command[@]}" || status=$?
     [ "$status" -eq 0 ] || { say "== $stage FAILED with status $status"; break; }
     printf '[%s] == %s: %d s, CPU %d s\n' "$name" "$stage" $((SECONDS - stage_started)) \
-        $(($(cpu_seconds) - stage_cpu))
+        $(($(hexcalc_cpu_seconds) - stage_cpu))
 done
 # What the system built for a cache of its own goes back, even after a
 # failure: Qt for Windows is the run's costliest part.
@@ -235,5 +224,5 @@ for file in "$root$hexcalc_default_cache"/*; do
     mkdir -p "$root/out/cache"
     cp "$file" "$root/out/cache/"
 done
-say "ended with status $status, CPU $(cpu_seconds) s"
+say "ended with status $status, CPU $(hexcalc_cpu_seconds) s"
 exit "$status"

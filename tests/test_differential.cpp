@@ -1,7 +1,7 @@
 // Drives the engine with key presses and compares every display with a
 // reference written independently: exact arithmetic in 128 bits and its own
 // text formatting.
-#include <QtTest>
+#include <QTest>
 #include <array>
 #include <cinttypes>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "digit_entry.h"
 #include "engine_driver.h"

@@ -1,5 +1,5 @@
 #include <QImageReader>
-#include <QtTest>
+#include <QTest>
 
 #include "startup.h"
 

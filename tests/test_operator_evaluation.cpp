@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "engine_driver.h"
 #include "qt_printing.h"

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QStyle>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 #include "expected_scale.h"

@@ -5,7 +5,7 @@
 // ignores the device pixel ratio is off everywhere.
 #include <QDir>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 #include "design_scaling.h"

@@ -25,7 +25,8 @@ rebuild_tree "$(ci_tree)" "$work/hexcalc"
 
 step "autopkgtest: $(basename "$deb") on $release ($(basename "$base"))"
 status=0
-autopkgtest --output-dir "$work/out" --setup-commands "$HEXCALC_TESTBED_APT_UPDATE" \
+autopkgtest --output-dir "$work/out" --setup-commands "$HEXCALC_TESTBED_SETUP" \
+    --setup-commands enable-sudo \
     "$deb" "$work/hexcalc/" -- unshare --release "$release" --arch "$arch" --tarball "$base" \
     >"$work/autopkgtest.log" 2>&1 || status=$?
 [ -s "$work/out/summary" ] || { tail -n 80 "$work/autopkgtest.log"; exit 1; }

@@ -18,8 +18,9 @@ ci_out_dir() {
 
 export DEBIAN_FRONTEND=noninteractive
 stage_started=$SECONDS
-step() { printf '%s (%d s)\n' "== $1" $((SECONDS - stage_started)); }
+step() { printf '%s (%d s, CPU %d s)\n' "== $1" $((SECONDS - stage_started)) "$(hexcalc_cpu_seconds)"; }
 
+source scripts/lib/cpu.sh
 source scripts/lib/packages.sh
 source scripts/lib/cache.sh
 source scripts/lib/readme.sh

@@ -2,13 +2,14 @@
 # Debian's own tester of a package's life, piuparts, on the package the
 # debian-package stage built, from the base tarball CI bootstrapped for this
 # release (handed in from the host's cache): installed and purged; and
-# upgraded from an older version of it (the same source as 0.9.0, built
-# without its tests, served from a local repository). Then once on a
-# package that leaves a file behind after its purge, which it must refuse.
+# upgraded from an older version of it (the same package relabelled 0.9.0,
+# served from a local repository: what the upgrade exercises is dpkg's and
+# the maintainer scripts' part, which a rebuild of the same source would
+# not change). Then once on a package that leaves a file behind after its
+# purge, which it must refuse.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-source scripts/lib/rebuild.sh
-harness_install piuparts debian_package
+harness_install piuparts
 deb=$(ls /var/tmp/hexcalc-debian-package/hexcalc_*_"$(dpkg --print-architecture)".deb)
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 arch=$(dpkg --print-architecture)
@@ -22,14 +23,13 @@ trap 'rm -rf --one-file-system "$work"' EXIT
 
 step "the base ($(basename "$base")), and the older version in a repository of its own"
 gzip -1 -c "$base" >"$work/base.tgz"
-# The top changelog entry, which gives the version, made 0.9.0; the build
-# dependencies are there from the debian-package stage.
-rebuild_tree "$(ci_tree)" "$work/older/hexcalc"
-sed -i '1s/^hexcalc ([^)]*)/hexcalc (0.9.0)/' "$work/older/hexcalc/debian/changelog"
-(cd "$work/older/hexcalc" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b >"$work/older.log" 2>&1) ||
-    { tail -n 40 "$work/older.log"; exit 1; }
-cp "$work"/older/hexcalc_0.9.0*_*.deb "$work/repository/"
-older=$(dpkg-deb -f "$work"/repository/hexcalc_*.deb Version)
+# The version's upstream part made 0.9.0; its +debN suffix stays.
+dpkg-deb -R "$deb" "$work/older"
+sed -i 's/^\(Version: \)[^+]*/\10.9.0/' "$work/older/DEBIAN/control"
+older=$(sed -n 's/^Version: //p' "$work/older/DEBIAN/control")
+dpkg --compare-versions "$older" lt "$(dpkg-deb -f "$deb" Version)" ||
+    { echo "the older version $older is not older"; exit 1; }
+dpkg-deb -b --root-owner-group "$work/older" "$work/repository/hexcalc_${older}_$arch.deb" >/dev/null
 (cd "$work/repository" && dpkg-scanpackages . >Packages 2>/dev/null)
 grep '^Version:' "$work/repository/Packages"
 

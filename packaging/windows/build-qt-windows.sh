@@ -96,8 +96,9 @@ export SOURCE_DATE_EPOCH
 # Flags: a static release build, runtime included, of what the calculator
 # and its tests link
 # (Core, Gui, Widgets, Test; the platforms, the windowsvista style, the ico
-# image reader) and nothing else; Direct2D stays, as the windows platform
-# of Qt 6.4 does not link without it. Debian's source
+# image reader) and nothing else; the Direct2D feature stays, as the windows
+# platform of Qt 6.4 does not link without it, but not the Direct2D
+# platform, which nothing uses (a tenth of the build's time). Debian's source
 # drops 3rdparty/wintab (hence no tablet events) and sqlite (hence no SQL);
 # the third-party libraries Windows lacks are built in.
 step "configure"
@@ -108,7 +109,7 @@ mkdir build
 cd build
 ../src/configure -prefix "$prefix" -release -static -static-runtime -optimize-size \
     -xplatform win32-g++ \
-    -no-opengl -no-feature-vulkan -no-dbus -no-icu -no-pkg-config \
+    -no-opengl -no-feature-vulkan -no-feature-direct2d1_1 -no-dbus -no-icu -no-pkg-config \
     -no-feature-tabletevent -no-feature-sql -no-openssl \
     -no-feature-network -no-feature-concurrent -no-feature-xml -no-feature-printsupport \
     -no-gif -no-libjpeg \

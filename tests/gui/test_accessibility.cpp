@@ -1,5 +1,5 @@
 #include <QAccessible>
-#include <QtTest>
+#include <QTest>
 #include <array>
 #include <string_view>
 

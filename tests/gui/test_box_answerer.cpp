@@ -2,7 +2,7 @@
 // closed from one it found and left open, or a test whose answer misses its
 // button would pass with the box never answered.
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "box_answerer.h"
 

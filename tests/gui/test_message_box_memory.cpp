@@ -1,6 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 #include "box_answerer.h"
 #include "button_icon_style.h"

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
-#include <QtTest>
+#include <QTest>
 #include <array>
 
 #include "box_answerer.h"

@@ -1,8 +1,8 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include "box_answerer.h"
 #include "scripted_calculator.h"

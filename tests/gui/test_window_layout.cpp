@@ -1,7 +1,7 @@
 #include <QAbstractItemView>
 #include <QFrame>
 #include <QMenuBar>
-#include <QtTest>
+#include <QTest>
 
 #include "design_table.h"
 #include "expected_scale.h"

@@ -1,7 +1,7 @@
 #include <QCloseEvent>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QtTest>
 #include <memory>
 
 #include "scripted_calculator.h"

@@ -1,6 +1,6 @@
 // A long seeded run of random user actions over the real widgets, checking
 // after each one that the calculator's state is one it may be in.
-#include <QtTest>
+#include <QTest>
 #include <random>
 
 #include "scripted_calculator.h"
