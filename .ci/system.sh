@@ -55,6 +55,7 @@ out_root=${HEXCALC_CI_OUT:-$PWD/build-ci/systems}
 limit=${HEXCALC_CI_SYSTEM_TIMEOUT:-5000}
 started=$SECONDS
 say() { printf '[%s] %s (%d s)\n' "$name" "$1" $((SECONDS - started)); }
+
 [ "$(id -u)" -eq 0 ] || { echo "system.sh: needs root (mmdebstrap, $runner)" >&2; exit 1; }
 
 parent=$(mktemp -d "${TMPDIR:-/var/tmp}/hexcalc-$name.XXXXXX")
