@@ -25,11 +25,20 @@ rebuild_tree "$(ci_tree)" "$work/hexcalc"
 
 step "autopkgtest: $(basename "$deb") on $release ($(basename "$base"))"
 status=0
-autopkgtest --output-dir "$work/out" --setup-commands "$HEXCALC_TESTBED_SETUP" \
-    --setup-commands enable-sudo \
+autopkgtest --output-dir "$work/out" --setup-commands "$HEXCALC_TESTBED_APT_UPDATE" \
     "$deb" "$work/hexcalc/" -- unshare --release "$release" --arch "$arch" --tarball "$base" \
     >"$work/autopkgtest.log" 2>&1 || status=$?
 [ -s "$work/out/summary" ] || { tail -n 80 "$work/autopkgtest.log"; exit 1; }
 # Its summary (a line a test: its name and verdict), as one line.
 echo "$(basename "$deb") on $release: $(awk '{ printf "%s%s %s", (NR > 1 ? ", " : ""), $1, $2 }' "$work/out/summary")"
-[ $status -eq 0 ] || { tail -n 80 "$work/autopkgtest.log"; exit 1; }
+if [ $status -ne 0 ]; then
+    # What each failed test wrote (its own output, not the installs'), then
+    # how the run ended.
+    for test in $(awk '$2 != "PASS" { print $1 }' "$work/out/summary"); do
+        for stream in stdout stderr; do
+            [ ! -s "$work/out/$test-$stream" ] || { echo "== $test's $stream:"; tail -n 60 "$work/out/$test-$stream"; }
+        done
+    done
+    tail -n 20 "$work/autopkgtest.log"
+    exit 1
+fi

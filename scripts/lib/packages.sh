@@ -122,17 +122,9 @@ HEXCALC_QUICK_START_GROUPS=(build test)
 # before it gives up, in seconds.
 HEXCALC_APT_LOCK_WAIT=900
 
-# The command that readies a fresh testbed (autopkgtest's --setup-commands):
-# its package lists, and sudo, so that its user can be given sudo before
-# the tests (autopkgtest's own enable-sudo, after this) rather than for the
-# first test that needs it, after which autopkgtest would make the testbed
-# afresh for the next. autopkgtest takes a user as already given sudo only
-# when `sudo -n -v` asks no password, which Debian's sudoers grants only
-# with verifypw=any, as its own rule for the sudo group asks one. apt-get
-# there too waits for a held lock.
-HEXCALC_TESTBED_SETUP="apt-get -o DPkg::Lock::Timeout=$HEXCALC_APT_LOCK_WAIT update -q &&
- DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$HEXCALC_APT_LOCK_WAIT install -y -q --no-install-recommends sudo &&
- echo 'Defaults verifypw = any' >/etc/sudoers.d/hexcalc-verifypw && chmod 440 /etc/sudoers.d/hexcalc-verifypw"
+# The command that readies a fresh testbed's package lists (autopkgtest's
+# --setup-commands): apt-get there too waits for a held lock.
+HEXCALC_TESTBED_APT_UPDATE="apt-get -o DPkg::Lock::Timeout=$HEXCALC_APT_LOCK_WAIT update -q"
 
 # hexcalc_apt [SUDO...] -- ARG...: apt-get ARG... (through SUDO when given),
 # never prompting, waiting for the dpkg lock (DPkg::Lock::Timeout) and, for
