@@ -123,8 +123,10 @@ HEXCALC_QUICK_START_GROUPS=(build test)
 HEXCALC_APT_LOCK_WAIT=900
 
 # The command that readies a fresh testbed's package lists (autopkgtest's
-# --setup-commands): apt-get there too waits for a held lock.
-HEXCALC_TESTBED_APT_UPDATE="apt-get -o DPkg::Lock::Timeout=$HEXCALC_APT_LOCK_WAIT update -q"
+# --setup-commands). The testbed is made from the base tarball for that run
+# alone, so no other apt holds its locks (and DPkg::Lock::Timeout would not
+# cover update's lock anyway: hexcalc_apt waits for that one itself).
+HEXCALC_TESTBED_APT_UPDATE="apt-get update -q"
 
 # hexcalc_apt [SUDO...] -- ARG...: apt-get ARG... (through SUDO when given),
 # never prompting, waiting for the dpkg lock (DPkg::Lock::Timeout) and, for
